@@ -1,0 +1,50 @@
+#include "careers/IoError.h"
+
+#include <cerrno>
+
+namespace chargen {
+
+namespace {
+
+std::string Located(const std::string& message, const std::string& file, int line) {
+  std::string where = file;
+  if (line > 0) where += ":" + std::to_string(line);
+  return where.empty() ? message : where + ": " + message;
+}
+
+}  // namespace
+
+IoError::IoError(const std::string& message, const std::string& file, int line)
+    : CommandError(message, Located(message, file, line)), file_(file), line_(line) {}
+
+IoError IoError::FromErrno(int error_number, const std::string& file) {
+  return IoError(MessageForErrno(error_number), file);
+}
+
+std::string MessageForErrno(int error_number) {
+  switch (error_number) {
+    case ENOENT:
+      return io_message::kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case ELOOP:
+      return io_message::kInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+      return io_message::kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return io_message::kAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return io_message::kDiskFull;
+    default:
+      return "I/O error " + std::to_string(error_number);
+  }
+}
+
+}  // namespace chargen

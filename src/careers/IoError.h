@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "model/CommandError.h"
+
+namespace chargen {
+
+// The user-facing texts of a failed read or write.
+namespace io_message {
+inline const std::string kFileNotFound = "File not found";
+inline const std::string kInvalidFilename = "Invalid filename";
+inline const std::string kTooManyOpenFiles = "Too many open files";
+inline const std::string kAccessDenied = "File access denied";
+inline const std::string kEndOfFile = "Read beyond end of file";
+inline const std::string kDiskFull = "Disk full";
+inline const std::string kInvalidNumber = "Invalid numeric input";
+}  // namespace io_message
+
+// A data file or a sheet could not be read or written. Carries, beside the
+// user's message, the file and (for a read) the line where it happened.
+class IoError : public CommandError {
+ public:
+  // line 0: the failure belongs to the file as a whole.
+  IoError(const std::string& message, const std::string& file, int line = 0);
+
+  // The message for an operating-system error number.
+  static IoError FromErrno(int error_number, const std::string& file);
+
+  const std::string& File() const { return file_; }
+  int Line() const { return line_; }
+
+ private:
+  std::string file_;
+  int line_;
+};
+
+// "File not found", "Disk full", ... or "I/O error N" for an error number.
+std::string MessageForErrno(int error_number);
+
+}  // namespace chargen

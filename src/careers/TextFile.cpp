@@ -1,0 +1,115 @@
+#include "careers/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <vector>
+
+namespace chargen {
+
+namespace {
+
+constexpr char kEndOfText = 0x1A;
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+// The file to open for name: the exact name when it exists, else the first (in
+// name order) whose name differs only in case, else the exact name, whose open
+// then fails as it should.
+std::filesystem::path Resolve(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path exact = folder / name;
+  std::error_code error;
+  if (std::filesystem::exists(exact, error)) return exact;
+  std::vector<std::filesystem::path> candidates;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
+    if (SameIgnoringCase(it->path().filename().string(), name)) candidates.push_back(it->path());
+  }
+  if (candidates.empty()) return exact;
+  return *std::min_element(candidates.begin(), candidates.end());
+}
+
+std::string ReadAll(const std::filesystem::path& path, const std::string& shown_name) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw IoError::FromErrno(errno, shown_name);
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error_number = errno;
+      ::close(fd);
+      throw IoError::FromErrno(error_number, shown_name);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return content;
+}
+
+}  // namespace
+
+TextFile TextFile::Open(const std::filesystem::path& folder, const std::string& name) {
+  const std::filesystem::path path = Resolve(folder, name);
+  const std::string shown_name = path.filename().string();
+  return TextFile(shown_name, ReadAll(path, shown_name));
+}
+
+TextFile::TextFile(std::string name, std::string content)
+    : name_(std::move(name)), text_(std::move(content)) {
+  if (const auto end = text_.find(kEndOfText); end != std::string::npos) text_.resize(end);
+}
+
+std::int32_t TextFile::ReadNumber() {
+  while (!AtEnd() && IsBlank(text_[position_])) ++position_;
+  if (AtEnd()) return 0;
+  const std::size_t start = position_;
+  while (!AtEnd() && !IsBlank(text_[position_])) ++position_;
+  const std::size_t length = position_ - start;
+
+  const char* first = text_.data() + start;
+  const char* last = first + length;
+  // from_chars takes a minus sign but not a plus.
+  if (*first == '+' && length > 1 && first[1] != '-') ++first;
+  std::int32_t value = 0;
+  const auto [stop, error] = std::from_chars(first, last, value);
+  if (length > kMaxNumberLength || error != std::errc() || stop != last) {
+    position_ = start;
+    throw ErrorHere(io_message::kInvalidNumber);
+  }
+  return value;
+}
+
+std::string TextFile::ReadTextAfterNumbers() {
+  if (!AtEnd() && text_[position_] != '\r') ++position_;
+  return ReadWholeLine();
+}
+
+std::string TextFile::ReadWholeLine() {
+  const std::size_t end = std::min(text_.find('\r', position_), text_.size());
+  std::string line = text_.substr(position_, end - position_);
+  position_ = end;
+  if (!AtEnd()) ++position_;  // the CR
+  if (!AtEnd() && text_[position_] == '\n') ++position_;
+  return line;
+}
+
+int TextFile::Line() const {
+  const auto ends = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(position_), '\r');
+  return static_cast<int>(ends) + 1;
+}
+
+}  // namespace chargen

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "careers/IoError.h"
+
+namespace chargen {
+
+// Reads one data file by the rules every data file shares:
+// - a line ends at CR (an LF right after it belongs to the line end); an LF
+//   alone does not end a line;
+// - the character 0x1A ends the readable text;
+// - a number skips every character of code 32 or less, line ends included,
+//   takes the characters up to the next such one and reads them as a signed
+//   decimal integer; at the end of the file it reads 0;
+// - a text after numbers drops one separator character and runs to the line end.
+// The file is read whole when opened; every failure is an IoError naming the
+// file and, for a bad number, the line.
+class TextFile {
+ public:
+  // Opens name in folder. When no file has that exact name, a file whose name
+  // differs only in letter case is used, as a case-blind file system would.
+  static TextFile Open(const std::filesystem::path& folder, const std::string& name);
+
+  // A file already in memory, reported as name.
+  TextFile(std::string name, std::string content);
+
+  std::int32_t ReadNumber();
+
+  // Drops the one separator after a number (none at a line end) and returns
+  // the rest of the line, blanks included; moves to the next line.
+  std::string ReadTextAfterNumbers();
+
+  // Returns the rest of the line, blanks included; moves to the next line.
+  std::string ReadWholeLine();
+
+  // Moves to the start of the next line.
+  void SkipLine() { ReadWholeLine(); }
+
+  bool AtEnd() const { return position_ >= text_.size(); }
+
+  // The 1-based number of the line the reader stands on.
+  int Line() const;
+
+  const std::string& Name() const { return name_; }
+
+  // An error at the reader's position.
+  IoError ErrorHere(const std::string& message) const { return IoError(message, name_, Line()); }
+
+ private:
+  std::string name_;
+  std::string text_;
+  std::size_t position_ = 0;
+};
+
+// The longest token a number may be written with.
+inline constexpr std::size_t kMaxNumberLength = 32;
+
+}  // namespace chargen

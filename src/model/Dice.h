@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace chargen {
+
+// The one source of every die roll.
+class Dice {
+ public:
+  virtual ~Dice() = default;
+
+  // A uniformly distributed integer from 1 to sides. REQUIRES: sides >= 1.
+  virtual int RollDie(int sides) = 0;
+};
+
+// kDn+c: the sum of count separate RollDie(sides) results, plus c.
+int RollDice(Dice& dice, int count, int sides, int plus = 0);
+
+// Dice from a seeded std::mt19937_64, whose output the standard fixes, mapped to
+// 1..n by rejection rather than std::uniform_int_distribution (which differs
+// between standard libraries): one seed gives the same rolls on every machine.
+class SeededDice final : public Dice {
+ public:
+  explicit SeededDice(std::uint64_t seed) : engine_(seed) {}
+
+  // A seed taken from the clock, for a run that need not be reproduced.
+  static std::uint64_t ClockSeed();
+
+  int RollDie(int sides) override;
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// A script of results was misused: a result outside the die asked, or too few.
+class DiceScriptError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Dice that return a script of results, in order, for tests and for replaying
+// rolls made at the table. Every roll is checked against the die asked.
+class ScriptedDice final : public Dice {
+ public:
+  explicit ScriptedDice(std::vector<int> results) : results_(std::move(results)) {}
+
+  // Throws DiceScriptError naming the roll's position when the script has run
+  // out or its next result does not fit the die.
+  int RollDie(int sides) override;
+
+  std::size_t Used() const { return next_; }
+  std::size_t Unused() const { return results_.size() - next_; }
+  bool AllUsed() const { return next_ == results_.size(); }
+
+  // The size of every die asked so far, in order.
+  const std::vector<int>& SidesAsked() const { return sides_asked_; }
+
+ private:
+  std::vector<int> results_;
+  std::vector<int> sides_asked_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace chargen

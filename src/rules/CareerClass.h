@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "model/Character.h"
+#include "model/Dice.h"
+
+namespace chargen {
+
+namespace career_class {
+inline const std::string kWarrior = "Warrior";
+inline const std::string kRanger = "Ranger";
+inline const std::string kRogue = "Rogue";
+inline const std::string kAcademic = "Academic";
+}  // namespace career_class
+
+bool IsCareerClass(const std::string& text);
+
+// Refuses, with a CommandError, a race and class that can never go together:
+// a Gnome never qualifies as a Ranger, so re-rolling for it would never end.
+void RefuseImpossibleClass(const std::string& race, const std::string& career_class);
+
+// Draws a class on a D4: 1 Warrior, 2 Ranger, 3 Rogue, 4 Academic; a Gnome
+// rolls again on a 2.
+void RandomCareerClass(Character& character, Dice& dice);
+
+// Sets CareerClass from the class choice ("Random" or a class name), then rolls
+// the whole profile again until it qualifies for that class.
+void GetCareerClass(Character& character, const std::string& class_choice, Dice& dice);
+
+// The class's starting trappings (with the Ranger's blankets and the weapon
+// rolled), copied into Trappings from position 1, and 3D6 gold crowns.
+void GetClassTrappings(Character& character, Dice& dice);
+
+}  // namespace chargen

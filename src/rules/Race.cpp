@@ -1,0 +1,54 @@
+#include "rules/Race.h"
+
+#include <array>
+
+#include "model/CommandError.h"
+#include "model/Options.h"
+
+namespace chargen {
+
+int RaceIndexOf(const std::string& race) {
+  static const std::array<const std::string*, 5> kColumns = {&race::kHuman, &race::kElf, &race::kDwarf,
+                                                             &race::kHalfling, &race::kGnome};
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    if (*kColumns[i] == race) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+void RandomRace(Character& character, Dice& dice) {
+  const int roll = dice.RollDie(100);
+  if (roll <= 70) {
+    character.Race = race::kHuman;
+  } else if (roll <= 85) {
+    character.Race = race::kDwarf;
+  } else if (roll <= 90) {
+    character.Race = race::kHalfling;
+  } else if (roll <= 95) {
+    character.Race = race::kElf;
+  } else {
+    character.Race = race::kGnome;
+  }
+}
+
+void GetRace(Character& character, const std::string& race_choice, Dice& dice, bool no_gnome) {
+  if (race_choice == kRandom) {
+    do {
+      RandomRace(character, dice);
+    } while (no_gnome && character.Race == race::kGnome);
+  } else {
+    if (RaceIndexOf(race_choice) == 0) throw CommandError("There is no race \"" + race_choice + "\"");
+    character.Race = race_choice;
+  }
+  character.RaceIndex = RaceIndexOf(character.Race);
+}
+
+void GetGender(Character& character, const std::string& gender_choice, Dice& dice) {
+  if (gender_choice == kRandom) {
+    character.Gender = dice.RollDie(2) == 1 ? "Male" : "Female";
+  } else {
+    character.Gender = gender_choice;
+  }
+}
+
+}  // namespace chargen

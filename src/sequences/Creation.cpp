@@ -1,0 +1,24 @@
+#include "sequences/Creation.h"
+
+#include "rules/CareerClass.h"
+#include "rules/Characteristics.h"
+#include "rules/Race.h"
+
+namespace chargen {
+
+void RunCreation(Character& character, const CreationChoices& choices, Dice& dice) {
+  // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of
+  // random race draws the race again rather than become a Gnome.
+  RefuseImpossibleClass(choices.Race, choices.CareerClass);
+  const bool ranger_chosen = choices.CareerClass == career_class::kRanger;
+
+  Character draft = character;
+  GetRace(draft, choices.Race, dice, ranger_chosen);
+  GetGender(draft, choices.Gender, dice);
+  CreateStats(draft, dice);
+  GetCareerClass(draft, choices.CareerClass, dice);
+  GetClassTrappings(draft, dice);
+  character = std::move(draft);
+}
+
+}  // namespace chargen

@@ -1,0 +1,177 @@
+#include "careers/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace chargen {
+namespace {
+
+// What a reader gets from a fixture, written as N for a number, L for a whole
+// line and T for a text after numbers; the results are joined with "|".
+std::string Read(const std::string& content, const std::string& steps) {
+  TextFile file("fixture", content);
+  std::string out;
+  for (char step : steps) {
+    if (!out.empty()) out += "|";
+    if (step == 'N') out += std::to_string(file.ReadNumber());
+    if (step == 'L') out += "[" + file.ReadWholeLine() + "]";
+    if (step == 'T') out += "[" + file.ReadTextAfterNumbers() + "]";
+  }
+  return out;
+}
+
+TEST(TextFile, ReadsByTheSharedRules) {
+  const struct {
+    const char* what;
+    std::string content;
+    const char* steps;
+    const char* expected;
+  } cases[] = {
+      {"numbers over several lines", "1 2\r\n\r\n  3\r\n4", "NNNN", "1|2|3|4"},
+      {"tabs and control characters separate numbers", "\t5\x01\x02-6\r\n", "NN", "5|-6"},
+      {"one blank before a text is the separator", "250 Anna\r\n", "NT", "250|[Anna]"},
+      {"two blanks before a text keep one", "250  Anna\r\n", "NT", "250|[ Anna]"},
+      {"a trailing blank belongs to the text", "10 Swim \r\n", "NT", "10|[Swim ]"},
+      {"any character is a separator", "10,Swim\r\n", "NT", "10|[Swim]"},
+      {"a number right at the line end gives an empty text", "10\r\n20 Ride\r\n", "NTNT", "10|[]|20|[Ride]"},
+      {"a whole line keeps its blanks", "  *Thief - Fence \r\nnext\r\n", "LL", "[  *Thief - Fence ]|[next]"},
+      {"a CR alone ends a line", "one\rtwo\r\n", "LL", "[one]|[two]"},
+      {"an LF alone does not end a line", "one\ntwo\r\nthree", "LL", "[one\ntwo]|[three]"},
+      {"an LF-only file is one line, but numbers still read", "1 A\n2 B\n", "NT", "1|[A\n2 B\n]"},
+      {"0x1A ends the readable text", "1\r\n2\x1A" "3\r\n", "NNN", "1|2|0"},
+      {"0x1A cuts a line short", "abc\x1A" "def\r\n", "LL", "[abc]|[]"},
+      {"an empty file reads 0 and empty lines", "", "NLT", "0|[]|[]"},
+      {"a number at the end of the file reads 0", "7\r\n", "NNN", "7|0|0"},
+      {"a plus sign is taken", "+12", "N", "12"},
+      {"the smallest and largest 32-bit numbers", "-2147483648 2147483647", "NN", "-2147483648|2147483647"},
+      {"32 characters are still a number", std::string(31, '0') + "9", "N", "9"},
+      {"the last line needs no line end", "x\r\nlast", "LL", "[x]|[last]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Read(c.content, c.steps), c.expected) << c.what;
+}
+
+TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
+  const struct {
+    const char* what;
+    std::string content;
+    int line;
+  } cases[] = {
+      {"a word", "1\r\n2\r\nthree\r\n", 3},
+      {"digits then letters", "12ab", 1},
+      {"a decimal point", "\r\n1.5", 2},
+      {"a lone sign", "-", 1},
+      {"two signs", "+-3", 1},
+      {"too large for 32 bits", "2147483648", 1},
+      {"too small for 32 bits", "-2147483649", 1},
+      {"a token over 32 characters", std::string(32, '0') + "9", 1},
+      {"a hexadecimal number", "0x1F", 1},
+      {"a name line where a number is due", "*Scout\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    TextFile file("careers.car", c.content);
+    try {
+      while (true) file.ReadNumber();
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Message(), "Invalid numeric input") << c.what;
+      EXPECT_EQ(error.File(), "careers.car") << c.what;
+      EXPECT_EQ(error.Line(), c.line) << c.what;
+      EXPECT_EQ(std::string(error.what()), "careers.car:" + std::to_string(c.line) + ": Invalid numeric input")
+          << c.what;
+    }
+  }
+}
+
+class TextFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("chargen-textfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(folder_);
+  }
+  void Write(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(TextFileOnDisk, OpensByTheExactName) {
+  Write("human-m.nam", "10 Otto\r\n");
+  TextFile file = TextFile::Open(folder_, "human-m.nam");
+  EXPECT_EQ(file.ReadNumber(), 10);
+  EXPECT_EQ(file.ReadTextAfterNumbers(), "Otto");
+  EXPECT_EQ(file.Name(), "human-m.nam");
+}
+
+TEST_F(TextFileOnDisk, FindsANameThatDiffersOnlyInCase) {
+  Write("ELF-P.NAM", "100 Ael\r\n");
+  TextFile file = TextFile::Open(folder_, "Elf-p.nam");
+  EXPECT_EQ(file.ReadNumber(), 100);
+  EXPECT_EQ(file.Name(), "ELF-P.NAM");  // errors name the file the user can see
+}
+
+TEST_F(TextFileOnDisk, PrefersTheExactNameOverOtherCases) {
+  Write("Elf-p.nam", "1 exact\r\n");
+  Write("elf-p.nam", "1 other\r\n");
+  TextFile file = TextFile::Open(folder_, "Elf-p.nam");
+  file.ReadNumber();
+  EXPECT_EQ(file.ReadTextAfterNumbers(), "exact");
+}
+
+TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
+  std::filesystem::create_directory(folder_ / "warrior.car");
+  const struct {
+    const char* what;
+    std::filesystem::path folder;
+    std::string name;
+    const char* message;
+  } cases[] = {
+      {"a missing file", folder_, "rogue.car", "File not found"},
+      {"a missing folder", folder_ / "nowhere", "rogue.car", "File not found"},
+      {"a folder in place of the file", folder_, "warrior.car", "File access denied"},
+      {"a name too long for the system", folder_, std::string(300, 'x'), "Invalid filename"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TextFile::Open(c.folder, c.name);
+      ADD_FAILURE() << c.what << " was opened";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Message(), c.message) << c.what;
+      EXPECT_EQ(error.Line(), 0) << c.what;
+    }
+  }
+}
+
+TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Write("ranger.car", "1\r\n");
+  std::filesystem::permissions(folder_ / "ranger.car", std::filesystem::perms::none);
+  try {
+    TextFile::Open(folder_, "ranger.car");
+    FAIL() << "an unreadable file was opened";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.Message(), "File access denied");
+  }
+}
+
+TEST(IoErrorMessages, MapTheSystemErrors) {
+  EXPECT_EQ(MessageForErrno(ENOENT), "File not found");
+  EXPECT_EQ(MessageForErrno(ENAMETOOLONG), "Invalid filename");
+  EXPECT_EQ(MessageForErrno(EMFILE), "Too many open files");
+  EXPECT_EQ(MessageForErrno(EACCES), "File access denied");
+  EXPECT_EQ(MessageForErrno(ENOSPC), "Disk full");
+  EXPECT_EQ(MessageForErrno(EIO), "I/O error 5");
+}
+
+}  // namespace
+}  // namespace chargen

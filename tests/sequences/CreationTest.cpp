@@ -1,0 +1,104 @@
+#include "sequences/Creation.h"
+
+#include <gtest/gtest.h>
+
+#include "model/CommandError.h"
+#include "support/Scripts.h"
+
+namespace chargen {
+namespace {
+
+using testing::AgeRolls;
+using testing::Concat;
+using testing::ProfileRolls;
+
+Character Earlier() {
+  Character c;
+  c.Name = "Earlier";
+  c.Race = "Dwarf";
+  c.RaceIndex = 3;
+  c.GoldCrowns = 99;
+  return c;
+}
+
+TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
+  ScriptedDice dice(Concat({{50},                                         // race: Human
+                            {2},                                          // gender: Female
+                            ProfileRolls(20), {3}, AgeRolls("Human", 35), {2},
+                            {3},                                          // class: Rogue
+                            {1, 2, 3}}));                                 // gold
+  Character c = Earlier();
+  RunCreation(c, CreationChoices{}, dice);
+  EXPECT_ALL_ROLLS_USED(dice);
+  EXPECT_EQ(c.Race, "Human");
+  EXPECT_EQ(c.RaceIndex, 1);
+  EXPECT_EQ(c.Gender, "Female");
+  EXPECT_EQ(c.Age, 35);
+  EXPECT_EQ(c.SkillAllowance, 4);
+  EXPECT_EQ(c.CareerClass, "Rogue");
+  EXPECT_EQ(c.TrappingCount, 2);
+  EXPECT_EQ(c.GoldCrowns, 6);
+}
+
+TEST(RunCreation, DrawsTheRaceAgainRatherThanMakeARangerAGnome) {
+  ScriptedDice dice(Concat({{96, 100, 1}, {1}, ProfileRolls(20), {1}, AgeRolls("Human", 20), {1},
+                            {2, 5, 1, 1, 1}}));  // blankets, weapon, gold
+  Character c;
+  CreationChoices choices;
+  choices.CareerClass = "Ranger";
+  RunCreation(c, choices, dice);
+  EXPECT_ALL_ROLLS_USED(dice);
+  EXPECT_EQ(c.Race, "Human");
+  EXPECT_EQ(c.CareerClass, "Ranger");
+  EXPECT_EQ(c.Trappings[7], "2 Blankets");
+}
+
+TEST(RunCreation, ChangesNothingWhenItFails) {
+  const struct {
+    const char* what;
+    CreationChoices choices;
+    std::vector<int> rolls;
+    const char* message;
+  } cases[] = {
+      {"a chosen Gnome Ranger, before any roll", {"Gnome", "Male", "Ranger"}, {}, "A Gnome cannot be a Ranger"},
+      {"a race that does not exist", {"Orc"}, {}, "There is no race \"Orc\""},
+      {"a class that does not exist, after the rolls", {"Human", "Male", "Knight"},
+       Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {1}}), "There is no career class \"Knight\""},
+  };
+  for (const auto& c : cases) {
+    ScriptedDice dice(c.rolls);
+    Character character = Earlier();
+    try {
+      RunCreation(character, c.choices, dice);
+      ADD_FAILURE() << c.what << " was made";
+    } catch (const CommandError& error) {
+      EXPECT_EQ(error.Message(), c.message) << c.what;
+    }
+    EXPECT_EQ(character, Earlier()) << c.what;
+    EXPECT_ALL_ROLLS_USED(dice);
+  }
+}
+
+TEST(RunCreation, LeavesTheCharacterAsItWasWhenTheDiceGiveOut) {
+  ScriptedDice dice({50, 1});  // race and gender, then nothing
+  Character c = Earlier();
+  EXPECT_THROW(RunCreation(c, CreationChoices{}, dice), DiceScriptError);
+  EXPECT_EQ(c, Earlier());
+}
+
+TEST(RunCreation, MakesAQualifiedCharacterFromAnySeed) {
+  for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
+    SeededDice dice(seed);
+    Character c;
+    RunCreation(c, CreationChoices{}, dice);
+    ASSERT_GE(c.RaceIndex, 1) << "seed " << seed;
+    ASSERT_NE(c.CareerClass, "") << "seed " << seed;
+    ASSERT_FALSE(c.Race == "Gnome" && c.CareerClass == "Ranger") << "seed " << seed;
+    ASSERT_GE(c.GoldCrowns, 3);
+    ASSERT_LE(c.GoldCrowns, 18);
+    ASSERT_EQ(c.CurrentProfile, c.InitialProfile);
+  }
+}
+
+}  // namespace
+}  // namespace chargen

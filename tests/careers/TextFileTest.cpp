@@ -37,7 +37,7 @@ TEST(TextFile, ReadsByTheSharedRules) {
       {"one blank before a text is the separator", "250 Anna\r\n", "NT", "250|[Anna]"},
       {"two blanks before a text keep one", "250  Anna\r\n", "NT", "250|[ Anna]"},
       {"a trailing blank belongs to the text", "10 Swim \r\n", "NT", "10|[Swim ]"},
-      {"any character is a separator", "10,Swim\r\n", "NT", "10|[Swim]"},
+      {"a tab is a separator too", "10\tSwim\r\n", "NT", "10|[Swim]"},
       {"a number right at the line end gives an empty text", "10\r\n20 Ride\r\n", "NTNT", "10|[]|20|[Ride]"},
       {"a whole line keeps its blanks", "  *Thief - Fence \r\nnext\r\n", "LL", "[  *Thief - Fence ]|[next]"},
       {"a CR alone ends a line", "one\rtwo\r\n", "LL", "[one]|[two]"},

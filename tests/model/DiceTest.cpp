@@ -16,7 +16,7 @@ TEST(SeededDice, SameSeedGivesTheSameRollsOnEveryMachine) {
   SeededDice dice(20261215);
   std::vector<int> rolls;
   for (int sides : {100, 2, 10, 10, 3, 6, 20, 1000}) rolls.push_back(dice.RollDie(sides));
-  EXPECT_EQ(rolls, (std::vector<int>{0}));
+  EXPECT_EQ(rolls, (std::vector<int>{86, 1, 7, 1, 2, 6, 9, 681}));
 }
 
 TEST(SeededDice, StaysWithinTheDie) {

@@ -5,16 +5,18 @@
 
 namespace {
 
-// The creation steps that read no data file: race to class trappings.
-void BM_CreationWithoutData(benchmark::State& state) {
+// The creation sequence on the shipped data, each file read afresh as the
+// program reads it.
+void BM_Creation(benchmark::State& state) {
   chargen::SeededDice dice(1);
   chargen::Character character;
   const chargen::CreationChoices choices;
+  const chargen::FolderFiles files(CHARGEN_DATA_DIR);
   for (auto _ : state) {
-    chargen::RunCreation(character, choices, dice);
+    chargen::RunCreation(character, choices, files, dice);
     benchmark::DoNotOptimize(character);
   }
 }
-BENCHMARK(BM_CreationWithoutData);
+BENCHMARK(BM_Creation);
 
 }  // namespace

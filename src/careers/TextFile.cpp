@@ -1,5 +1,7 @@
 #include "careers/TextFile.h"
 
+#include "careers/LetterCase.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,13 +19,6 @@ constexpr char kEndOfText = 0x1A;
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 // The file to open for name: the exact name when it exists, else the first (in
 // name order) whose name differs only in case, else the exact name, whose open
 // then fails as it should.
@@ -40,7 +35,10 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
   return *std::min_element(candidates.begin(), candidates.end());
 }
 
-std::string ReadAll(const std::filesystem::path& path, const std::string& shown_name) {
+}  // namespace
+
+std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::path& path,
+                                                       const std::string& shown_name) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw IoError::FromErrno(errno, shown_name);
   std::string content;
@@ -57,30 +55,35 @@ std::string ReadAll(const std::filesystem::path& path, const std::string& shown_
     content.append(buffer, static_cast<std::size_t>(got));
   }
   ::close(fd);
-  return content;
+  return std::make_shared<const std::string>(std::move(content));
 }
-
-}  // namespace
 
 TextFile TextFile::Open(const std::filesystem::path& folder, const std::string& name) {
   const std::filesystem::path path = Resolve(folder, name);
   const std::string shown_name = path.filename().string();
-  return TextFile(shown_name, ReadAll(path, shown_name));
+  return TextFile(shown_name, ReadContent(path, shown_name));
 }
 
 TextFile::TextFile(std::string name, std::string content)
-    : name_(std::move(name)), text_(std::move(content)) {
-  if (const auto end = text_.find(kEndOfText); end != std::string::npos) text_.resize(end);
+    : TextFile(std::move(name), std::make_shared<const std::string>(std::move(content))) {}
+
+TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
+    : name_(std::move(name)),
+      content_(std::move(content)),
+      end_(std::min(content_->find(kEndOfText), content_->size())) {}
+
+bool TextFile::OnlyBlanksLeft() {
+  while (!AtEnd() && IsBlank(At(position_))) ++position_;
+  return AtEnd();
 }
 
 std::int32_t TextFile::ReadNumber() {
-  while (!AtEnd() && IsBlank(text_[position_])) ++position_;
-  if (AtEnd()) return 0;
+  if (OnlyBlanksLeft()) return 0;
   const std::size_t start = position_;
-  while (!AtEnd() && !IsBlank(text_[position_])) ++position_;
+  while (!AtEnd() && !IsBlank(At(position_))) ++position_;
   const std::size_t length = position_ - start;
 
-  const char* first = text_.data() + start;
+  const char* first = content_->data() + start;
   const char* last = first + length;
   // from_chars takes a minus sign but not a plus.
   if (*first == '+' && length > 1 && first[1] != '-') ++first;
@@ -94,21 +97,21 @@ std::int32_t TextFile::ReadNumber() {
 }
 
 std::string TextFile::ReadTextAfterNumbers() {
-  if (!AtEnd() && text_[position_] != '\r') ++position_;
+  if (!AtEnd() && At(position_) != '\r') ++position_;
   return ReadWholeLine();
 }
 
 std::string TextFile::ReadWholeLine() {
-  const std::size_t end = std::min(text_.find('\r', position_), text_.size());
-  std::string line = text_.substr(position_, end - position_);
-  position_ = end;
+  const std::size_t line_end = std::min(content_->find('\r', position_), end_);
+  std::string line = content_->substr(position_, line_end - position_);
+  position_ = line_end;
   if (!AtEnd()) ++position_;  // the CR
-  if (!AtEnd() && text_[position_] == '\n') ++position_;
+  if (!AtEnd() && At(position_) == '\n') ++position_;
   return line;
 }
 
 int TextFile::Line() const {
-  const auto ends = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(position_), '\r');
+  const auto ends = std::count(content_->begin(), content_->begin() + static_cast<std::ptrdiff_t>(position_), '\r');
   return static_cast<int>(ends) + 1;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "careers/IoError.h"
@@ -25,8 +26,15 @@ class TextFile {
   // differs only in letter case is used, as a case-blind file system would.
   static TextFile Open(const std::filesystem::path& folder, const std::string& name);
 
+  // The whole content of the file at path; failures name it shown_name.
+  static std::shared_ptr<const std::string> ReadContent(const std::filesystem::path& path,
+                                                        const std::string& shown_name);
+
   // A file already in memory, reported as name.
   TextFile(std::string name, std::string content);
+
+  // A file already in memory that other readers may share; nothing copies it.
+  TextFile(std::string name, std::shared_ptr<const std::string> content);
 
   std::int32_t ReadNumber();
 
@@ -40,7 +48,11 @@ class TextFile {
   // Moves to the start of the next line.
   void SkipLine() { ReadWholeLine(); }
 
-  bool AtEnd() const { return position_ >= text_.size(); }
+  bool AtEnd() const { return position_ >= end_; }
+
+  // Whether nothing but characters of code 32 or less is left, so another
+  // number would read as 0 from the end of the file.
+  bool OnlyBlanksLeft();
 
   // The 1-based number of the line the reader stands on.
   int Line() const;
@@ -51,8 +63,11 @@ class TextFile {
   IoError ErrorHere(const std::string& message) const { return IoError(message, name_, Line()); }
 
  private:
+  char At(std::size_t index) const { return (*content_)[index]; }
+
   std::string name_;
-  std::string text_;
+  std::shared_ptr<const std::string> content_;
+  std::size_t end_;  // the readable text ends here, at the first 0x1A
   std::size_t position_ = 0;
 };
 

@@ -2,11 +2,14 @@
 
 #include "rules/CareerClass.h"
 #include "rules/Characteristics.h"
+#include "rules/Names.h"
 #include "rules/Race.h"
+#include "rules/Skills.h"
 
 namespace chargen {
 
-void RunCreation(Character& character, const CreationChoices& choices, Dice& dice) {
+void RunCreation(Character& character, const CreationChoices& choices, const DataFiles& files,
+                 Dice& dice) {
   // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of
   // random race draws the race again rather than become a Gnome.
   RefuseImpossibleClass(choices.Race, choices.CareerClass);
@@ -18,6 +21,8 @@ void RunCreation(Character& character, const CreationChoices& choices, Dice& dic
   CreateStats(draft, dice);
   GetCareerClass(draft, choices.CareerClass, dice);
   GetClassTrappings(draft, dice);
+  GetName(draft, files, dice);
+  GetBasicSkills(draft, files, dice);
   character = std::move(draft);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "careers/DataFiles.h"
 #include "model/Character.h"
 #include "model/Dice.h"
 #include "model/Options.h"
@@ -8,11 +9,13 @@ namespace chargen {
 
 // Generate: makes a new character from the creation choices, in the fixed order
 // race, gender, characteristics, class (re-rolling the characteristics until
-// they qualify), class trappings.
+// they qualify), class trappings, name, basic skills. Data files are read
+// from files.
 //
 // All or nothing: the steps work on a copy that replaces character only when
 // every step has succeeded. A step that fails throws (a CommandError, or an
 // IoError for a data file) and leaves character exactly as it was.
-void RunCreation(Character& character, const CreationChoices& choices, Dice& dice);
+void RunCreation(Character& character, const CreationChoices& choices, const DataFiles& files,
+                 Dice& dice);
 
 }  // namespace chargen

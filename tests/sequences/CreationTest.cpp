@@ -4,6 +4,7 @@
 
 #include "model/CommandError.h"
 #include "support/Scripts.h"
+#include "support/TinyData.h"
 
 namespace chargen {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 using testing::AgeRolls;
 using testing::Concat;
 using testing::ProfileRolls;
+
+const MemoryFiles kData = testing::TinyData();
 
 Character Earlier() {
   Character c;
@@ -26,9 +29,11 @@ TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
                             {2},                                          // gender: Female
                             ProfileRolls(20), {3}, AgeRolls("Human", 35), {2},
                             {3},                                          // class: Rogue
-                            {1, 2, 3}}));                                 // gold
+                            {1, 2, 3},                                    // gold
+                            {9, 1000},                                    // single name
+                            {5, 15, 95, 100, 25}}));                      // skills, one twice
   Character c = Earlier();
-  RunCreation(c, CreationChoices{}, dice);
+  RunCreation(c, CreationChoices{}, kData, dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.Race, "Human");
   EXPECT_EQ(c.RaceIndex, 1);
@@ -38,19 +43,25 @@ TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
   EXPECT_EQ(c.CareerClass, "Rogue");
   EXPECT_EQ(c.TrappingCount, 2);
   EXPECT_EQ(c.GoldCrowns, 6);
+  EXPECT_EQ(c.Name, "Berta");
+  EXPECT_EQ(c.SkillCount, 4);
+  EXPECT_EQ(c.Skills[4], "Skill 3");
 }
 
 TEST(RunCreation, DrawsTheRaceAgainRatherThanMakeARangerAGnome) {
   ScriptedDice dice(Concat({{96, 100, 1}, {1}, ProfileRolls(20), {1}, AgeRolls("Human", 20), {1},
-                            {2, 5, 1, 1, 1}}));  // blankets, weapon, gold
+                            {2, 5, 1, 1, 1},  // blankets, weapon, gold
+                            {10, 1, 1000},    // compound name
+                            {1}}));           // one skill
   Character c;
   CreationChoices choices;
   choices.CareerClass = "Ranger";
-  RunCreation(c, choices, dice);
+  RunCreation(c, choices, kData, dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.Race, "Human");
   EXPECT_EQ(c.CareerClass, "Ranger");
   EXPECT_EQ(c.Trappings[7], "2 Blankets");
+  EXPECT_EQ(c.Name, "Carl-Dirk");
 }
 
 TEST(RunCreation, ChangesNothingWhenItFails) {
@@ -69,7 +80,7 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
     ScriptedDice dice(c.rolls);
     Character character = Earlier();
     try {
-      RunCreation(character, c.choices, dice);
+      RunCreation(character, c.choices, kData, dice);
       ADD_FAILURE() << c.what << " was made";
     } catch (const CommandError& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
@@ -82,7 +93,7 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
 TEST(RunCreation, LeavesTheCharacterAsItWasWhenTheDiceGiveOut) {
   ScriptedDice dice({50, 1});  // race and gender, then nothing
   Character c = Earlier();
-  EXPECT_THROW(RunCreation(c, CreationChoices{}, dice), DiceScriptError);
+  EXPECT_THROW(RunCreation(c, CreationChoices{}, kData, dice), DiceScriptError);
   EXPECT_EQ(c, Earlier());
 }
 
@@ -90,13 +101,14 @@ TEST(RunCreation, MakesAQualifiedCharacterFromAnySeed) {
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
     SeededDice dice(seed);
     Character c;
-    RunCreation(c, CreationChoices{}, dice);
+    RunCreation(c, CreationChoices{}, kData, dice);
     ASSERT_GE(c.RaceIndex, 1) << "seed " << seed;
     ASSERT_NE(c.CareerClass, "") << "seed " << seed;
     ASSERT_FALSE(c.Race == "Gnome" && c.CareerClass == "Ranger") << "seed " << seed;
     ASSERT_GE(c.GoldCrowns, 3);
     ASSERT_LE(c.GoldCrowns, 18);
     ASSERT_EQ(c.CurrentProfile, c.InitialProfile);
+    ASSERT_EQ(c.SkillCount, c.SkillAllowance) << "seed " << seed;
   }
 }
 

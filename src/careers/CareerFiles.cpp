@@ -1,0 +1,130 @@
+#include "careers/CareerFiles.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/CommandError.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::size_t kExitSuffixLength = 5;  // two separators and the file code
+constexpr std::size_t kFileCodeLength = 3;
+constexpr int kGnomeColumn = 5;
+
+struct CodedFile {
+  std::string code;
+  std::string file;
+};
+
+const std::vector<CodedFile>& CodedFiles() {
+  static const std::vector<CodedFile> files = {
+      {"Aca", "academic.car"}, {"Adv", "advanced.car"}, {"Art", "artisans.car"},
+      {"Ent", "entertai.car"}, {"Mag", "magickal.car"}, {"Ran", "ranger.car"},
+      {"Rog", "rogue.car"},    {"Thi", "thieves.car"},  {"War", "warrior.car"},
+  };
+  return files;
+}
+
+// A list of a record runs to a line "xx"; a file that ends first has lost the
+// rest of the record.
+void RefuseEndOfFile(TextFile& file) {
+  if (file.OnlyBlanksLeft()) throw file.ErrorHere(io_message::kEndOfFile);
+}
+
+std::string ReadLineOfRecord(TextFile& file) {
+  if (file.AtEnd()) throw file.ErrorHere(io_message::kEndOfFile);
+  return file.ReadWholeLine();
+}
+
+std::vector<ChanceEntry> ReadChanceEntries(TextFile& file) {
+  std::vector<ChanceEntry> entries;
+  for (;;) {
+    RefuseEndOfFile(file);
+    ChanceEntry entry;
+    entry.Chance = file.ReadNumber();
+    entry.Text = file.ReadTextAfterNumbers();
+    if (entry.Text == kEndOfList) return entries;
+    entries.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+std::string ClassFileOf(const std::string& career_class) {
+  for (const char* name : {"Academic", "Ranger", "Rogue", "Warrior"}) {
+    if (career_class == name) return FileOfCode(career_class.substr(0, kFileCodeLength));
+  }
+  throw CommandError("There is no career class \"" + career_class + "\"");
+}
+
+std::string FileOfCode(const std::string& code) {
+  for (const CodedFile& coded : CodedFiles()) {
+    if (coded.code == code) return coded.file;
+  }
+  return {};
+}
+
+const std::vector<std::string>& AllFileCodes() {
+  static const std::vector<std::string> codes = [] {
+    std::vector<std::string> all;
+    for (const CodedFile& coded : CodedFiles()) all.push_back(coded.code);
+    return all;
+  }();
+  return codes;
+}
+
+std::string ExitCareerName(const std::string& entry) {
+  return entry.substr(0, entry.size() - std::min(entry.size(), kExitSuffixLength));
+}
+
+std::string ExitFileCode(const std::string& entry) {
+  return entry.substr(entry.size() - std::min(entry.size(), kFileCodeLength));
+}
+
+std::vector<TableLine> ReadCareerTable(TextFile file) {
+  std::vector<TableLine> table;
+  // A table whose Gnome column never reaches 100 ends with the file.
+  while (!file.OnlyBlanksLeft()) {
+    TableLine line;
+    line.Line = file.Line();
+    for (std::int32_t& bound : line.Bounds) bound = file.ReadNumber();
+    line.Career = file.ReadTextAfterNumbers();
+    table.push_back(std::move(line));
+    if (table.back().Bounds[kGnomeColumn - 1] >= 100) break;
+  }
+  return table;
+}
+
+std::vector<std::string> ListBasicCareers(TextFile file) {
+  std::vector<std::string> careers;
+  for (TableLine& line : ReadCareerTable(std::move(file))) careers.push_back(std::move(line.Career));
+  return careers;
+}
+
+CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
+  const std::string name_line = "*" + name;
+  while (!file.AtEnd()) {
+    if (file.ReadWholeLine() == name_line) return ReadRecordBody(file, name);
+  }
+  throw IoError("There is no career \"" + name + "\" in \"" + file.Name() + "\"", file.Name());
+}
+
+CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
+  CareerRecord record;
+  record.Name = name;
+  // The first line after the name line is an exit whatever it says.
+  record.Exits.push_back(ReadLineOfRecord(file));
+  for (std::string line = ReadLineOfRecord(file); line != kEndOfList; line = ReadLineOfRecord(file)) {
+    record.Exits.push_back(std::move(line));
+  }
+  for (std::int32_t& number : record.Scheme) number = file.ReadNumber();
+  record.Skills = ReadChanceEntries(file);
+  record.Trappings = ReadChanceEntries(file);
+  record.MoneyDice = file.ReadNumber();
+  file.SkipLine();
+  return record;
+}
+
+}  // namespace chargen

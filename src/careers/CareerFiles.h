@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "careers/DataFiles.h"
+#include "careers/TextFile.h"
+#include "model/Profile.h"
+
+namespace chargen {
+
+// The class file of a career class ("Warrior" -> "warrior.car", ...); throws a
+// CommandError for a text that names no class.
+std::string ClassFileOf(const std::string& career_class);
+
+// The file a file code names ("War" -> "warrior.car", ...); empty for an
+// unknown code.
+std::string FileOfCode(const std::string& code);
+
+// The file codes, in the order of their files' names.
+const std::vector<std::string>& AllFileCodes();
+
+// An exit entry is "<career name><two separators><file code>", split by
+// position only. "nil" as the first exit marks a career without exits.
+inline const std::string kNoExits = "nil";
+std::string ExitCareerName(const std::string& entry);
+std::string ExitFileCode(const std::string& entry);
+
+// The line that ends the exits, skills and trappings of a record.
+inline const std::string kEndOfList = "xx";
+
+// One line of a class file's career table.
+struct TableLine {
+  std::array<std::int32_t, 5> Bounds{};  // cumulative D100 bounds, Human ... Gnome
+  std::string Career;
+  int Line = 0;
+};
+
+// The career table at the head of a class file: its lines up to and including
+// the first whose Gnome bound is 100 or more, or up to the end of the file.
+std::vector<TableLine> ReadCareerTable(TextFile file);
+
+// The careers of the class file's table, in table order.
+std::vector<std::string> ListBasicCareers(TextFile file);
+
+// A chance entry of a record: a skill or a trapping.
+struct ChanceEntry {
+  std::int32_t Chance = 0;
+  std::string Text;
+};
+
+// One career's record, as read front to back from its name line.
+struct CareerRecord {
+  std::string Name;
+  std::vector<std::string> Exits;  // at least one; {"nil"} for none
+  std::array<std::int32_t, kProfileOrder.size()> Scheme{};  // in profile order
+  std::vector<ChanceEntry> Skills;
+  std::vector<ChanceEntry> Trappings;
+  std::int32_t MoneyDice = 0;  // D6 rolled for gold crowns
+};
+
+// Reads whole lines until one is "*" followed by name, then the record that
+// starts there. A record that is not in the file, or that the file ends inside,
+// is an IoError naming the career and the file.
+CareerRecord ReadCareerRecord(TextFile file, const std::string& name);
+
+// Reads the record whose name line the reader has just passed.
+CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
+
+}  // namespace chargen

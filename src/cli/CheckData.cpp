@@ -1,0 +1,390 @@
+#include "cli/CheckData.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "careers/CareerFiles.h"
+#include "careers/Families.h"
+#include "rules/Skills.h"
+
+namespace chargen {
+
+namespace {
+
+using Severity = Finding::Severity;
+
+constexpr std::array<const char*, 5> kRaceNames = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
+constexpr int kSkillsAGoodListGives = 6;
+
+struct NameList {
+  const char* file;
+  int die;
+  bool compound;
+};
+
+constexpr std::array<NameList, 11> kNameLists = {{
+    {"human-m.nam", 1000, false},
+    {"human-f.nam", 1000, false},
+    {"human-mc.nam", 1000, true},
+    {"human-fc.nam", 1000, true},
+    {"human-mo.nam", 1000, false},
+    {"human-fo.nam", 1000, false},
+    {"Elf-p.nam", 100, false},
+    {"Elf-sm.nam", 100, false},
+    {"Elf-sf.nam", 100, false},
+    {"Dwarf-m.nam", 1000, false},
+    {"Dwarf-f.nam", 1000, false},
+}};
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+bool IsClassFile(const std::string& file) {
+  return file == "academic.car" || file == "ranger.car" || file == "rogue.car" || file == "warrior.car";
+}
+
+bool HasMagickLevel(const std::string& career) {
+  if (career.size() < 7) return false;
+  const std::string level = career.substr(career.size() - 7);
+  return level == "Level 1" || level == "Level 2" || level == "Level 3" || level == "Level 4";
+}
+
+std::string KnownCodes() {
+  std::string codes;
+  for (const std::string& code : AllFileCodes()) codes += (codes.empty() ? "" : ", ") + code;
+  return codes;
+}
+
+struct RecordSeen {
+  int Line = 0;  // of the name line
+  std::vector<std::string> Exits;
+};
+
+// A career as the rules reach it: the file it is read from and its name.
+using Place = std::pair<std::string, std::string>;
+
+class Checker {
+ public:
+  explicit Checker(const DataFiles& files) : files_(files) {}
+
+  DataReport Run() {
+    for (const NameList& list : kNameLists) CheckNameList(list);
+    for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
+      CheckSkillList(SkillListOf(career_class));
+    }
+    for (const std::string& code : AllFileCodes()) ReadCareerFile(FileOfCode(code));
+    CheckTables();
+    CheckExits();
+    CheckFamilies();
+    CheckReachable();
+    return std::move(report_);
+  }
+
+ private:
+  void Report(Severity level, const std::string& file, int line, std::string message) {
+    report_.Findings.push_back({level, file, line, std::move(message)});
+  }
+  void Error(const std::string& file, int line, std::string message) {
+    Report(Severity::kError, file, line, std::move(message));
+  }
+  void Warning(const std::string& file, int line, std::string message) {
+    Report(Severity::kWarning, file, line, std::move(message));
+  }
+  void Error(const IoError& error) { Error(error.File(), error.Line(), error.Message()); }
+
+  std::optional<TextFile> Open(const std::string& name) {
+    try {
+      TextFile file = files_.Open(name);
+      ++report_.Files;
+      return file;
+    } catch (const IoError& error) {
+      Error(error);
+      return std::nullopt;
+    }
+  }
+
+  void CheckNameList(const NameList& list) {
+    std::optional<TextFile> file = Open(list.file);
+    if (!file) return;
+    const std::string name = file->Name();
+    std::int32_t highest = 0;
+    int entries = 0;
+    int reached_line = 0;
+    std::set<std::string> drawable;
+    try {
+      while (!file->OnlyBlanksLeft()) {
+        const int line = file->Line();
+        const std::int32_t threshold = file->ReadNumber();
+        const std::string text = file->ReadTextAfterNumbers();
+        ++entries;
+        if (reached_line != 0) {
+          Warning(name, line, "this entry and those after it are never read: the list reaches " +
+                                  std::to_string(list.die) + " on line " + std::to_string(reached_line));
+          break;
+        }
+        if (threshold <= highest) {
+          Warning(name, line, Quoted(text) + " can never be drawn: its threshold " + std::to_string(threshold) +
+                                  " does not rise above " + std::to_string(highest));
+        } else if (text.empty()) {
+          Warning(name, line, "an entry without a name");
+        } else {
+          drawable.insert(text);
+        }
+        highest = std::max(highest, threshold);
+        if (highest >= list.die) reached_line = line;
+      }
+    } catch (const IoError& error) {
+      Error(error);
+      return;
+    }
+    report_.Names += entries;
+    if (entries == 0) {
+      Error(name, 0, "the list holds no names");
+    } else if (reached_line == 0) {
+      Error(name, 0, "the thresholds end at " + std::to_string(highest) + ", below " + std::to_string(list.die) +
+                         ": higher rolls find no name");
+    }
+    if (list.compound && entries > 0 && drawable.size() < 2) {
+      Warning(name, 0, "a compound name needs two different names, and this list can give only " +
+                           std::to_string(drawable.size()));
+    }
+  }
+
+  void CheckSkillList(const std::string& list) {
+    std::optional<TextFile> file = Open(list);
+    if (!file) return;
+    const std::string name = file->Name();
+    std::array<std::int32_t, 5> highest{};
+    std::array<std::set<std::string>, 5> drawable;
+    int lines = 0;
+    try {
+      while (!file->OnlyBlanksLeft()) {
+        const int line = file->Line();
+        std::array<std::int32_t, 5> bounds{};
+        for (std::int32_t& bound : bounds) bound = file->ReadNumber();
+        const std::string skill = file->ReadTextAfterNumbers();
+        ++lines;
+        if (std::all_of(highest.begin(), highest.end(), [](std::int32_t h) { return h >= 100; })) {
+          Warning(name, line, "this line and those after it are never read: every column has reached 100");
+          break;
+        }
+        bool any_race = false;
+        for (std::size_t race = 0; race < bounds.size(); ++race) {
+          if (highest[race] < 100 && bounds[race] > highest[race]) {
+            any_race = true;
+            if (!skill.empty()) drawable[race].insert(skill);
+          }
+          highest[race] = std::max(highest[race], bounds[race]);
+        }
+        if (skill.empty()) {
+          Warning(name, line, "a line without a skill name");
+        } else if (!any_race) {
+          Warning(name, line, Quoted(skill) + " can never be drawn by any race");
+        }
+      }
+    } catch (const IoError& error) {
+      Error(error);
+      return;
+    }
+    report_.Skills += lines;
+    for (std::size_t race = 0; race < highest.size(); ++race) {
+      if (highest[race] < 100) {
+        Error(name, 0, std::string("the ") + kRaceNames[race] + " column ends at " + std::to_string(highest[race]) +
+                           ", below 100: higher rolls find no skill");
+      } else if (drawable[race].size() < kSkillsAGoodListGives) {
+        Warning(name, 0, std::string("a ") + kRaceNames[race] + " can draw only " +
+                             std::to_string(drawable[race].size()) + " different skills from this list");
+      }
+    }
+  }
+
+  void ReadCareerFile(const std::string& file_name) {
+    std::optional<TextFile> file = Open(file_name);
+    if (!file) return;
+    shown_[file_name] = file->Name();
+    auto& records = records_[file_name];
+    try {
+      if (IsClassFile(file_name)) tables_[file_name] = ReadCareerTable(*file);
+      while (!file->AtEnd()) {
+        const int line = file->Line();
+        const std::string text = file->ReadWholeLine();
+        if (text.empty() || text[0] != '*') continue;
+        const std::string career = text.substr(1);
+        CareerRecord record = ReadRecordBody(*file, career);
+        ++report_.Careers;
+        if (records.count(career) != 0) {
+          Warning(file->Name(), line, "a second record of " + Quoted(career) + ": only the one on line " +
+                                          std::to_string(records[career].Line) + " is ever read");
+          continue;
+        }
+        records[career] = {line, std::move(record.Exits)};
+      }
+    } catch (const IoError& error) {
+      Error(error);
+    }
+  }
+
+  bool HasRecord(const std::string& file, const std::string& career) const {
+    const auto found = records_.find(file);
+    return found != records_.end() && found->second.count(career) != 0;
+  }
+
+  void CheckTables() {
+    for (const auto& [file, table] : tables_) {
+      const std::string& name = shown_[file];
+      if (table.empty()) {
+        Error(name, 0, "the file has no career table");
+        continue;
+      }
+      if (table.back().Bounds[4] < 100) {
+        Error(name, table.back().Line, "the career table never ends: no line has a Gnome bound of 100");
+      }
+      if (table.size() == 1) {
+        Error(name, table[0].Line, "a career table of a single line cannot be drawn from: the draw passes over the first line");
+      }
+      // The draw passes over the first line: rolls are compared from the second on.
+      std::array<std::int32_t, 5> highest{};
+      for (std::size_t i = 1; i < table.size(); ++i) {
+        bool any_race = false;
+        for (std::size_t race = 0; race < highest.size(); ++race) {
+          if (highest[race] < 100 && table[i].Bounds[race] > highest[race]) any_race = true;
+          highest[race] = std::max(highest[race], table[i].Bounds[race]);
+        }
+        if (!any_race) Warning(name, table[i].Line, Quoted(table[i].Career) + " can never be drawn by any race");
+      }
+      for (std::size_t race = 0; race < highest.size() && table.size() > 1; ++race) {
+        if (highest[race] < 100) {
+          Error(name, table.back().Line, std::string("the ") + kRaceNames[race] + " column ends at " +
+                                             std::to_string(highest[race]) +
+                                             ", below 100: higher rolls read past the table");
+        }
+      }
+      for (const TableLine& line : table) {
+        if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
+          Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+        }
+      }
+    }
+  }
+
+  void CheckExits() {
+    for (const auto& [file, records] : records_) {
+      for (const auto& [career, record] : records) {
+        if (record.Exits.front() == kNoExits) {
+          if (record.Exits.size() > 1) {
+            Warning(shown_[file], record.Line + 2, "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
+          }
+          continue;
+        }
+        for (std::size_t i = 0; i < record.Exits.size(); ++i) {
+          CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
+        }
+      }
+    }
+  }
+
+  void CheckExit(const std::string& shown, int line, const std::string& entry) {
+    const std::string code = ExitFileCode(entry);
+    const std::string target = FileOfCode(code);
+    const std::string career = ExitCareerName(entry);
+    if (target.empty()) {
+      Error(shown, line, "the exit " + Quoted(entry) + " names the file code " + Quoted(code) +
+                             ", which is none of " + KnownCodes());
+      return;
+    }
+    if (FamilyNamed(career) != nullptr) return;  // its subcareers are checked with the family
+    if (code == "Mag" && !HasMagickLevel(career)) {
+      Warning(shown, line, "the exit to " + Quoted(career) + " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives no magick points");
+    }
+    if (records_.count(target) != 0 && !HasRecord(target, career)) {
+      Error(shown, line, "the exit " + Quoted(entry) + " leads to " + Quoted(career) + ", which has no record in " +
+                             Quoted(target));
+    }
+  }
+
+  void CheckFamilies() {
+    for (const CareerFamily& family : CareerFamilies()) {
+      if (records_.count(family.File) == 0) continue;  // the missing file is reported already
+      for (const std::string& subcareer : SubcareersOf(family)) {
+        if (!HasRecord(family.File, subcareer)) {
+          Error(shown_[family.File], 0, "there is no record of " + Quoted(subcareer) + ", which the " +
+                                            family.Name + " family can enter");
+        }
+      }
+    }
+  }
+
+  // Every record should be reachable: from a class table (which the dialogs
+  // offer and the draws use), then from exit to exit.
+  void CheckReachable() {
+    std::set<Place> reached;
+    std::vector<Place> to_visit;
+    auto reach = [&](const std::string& file, const std::string& career) {
+      if (const CareerFamily* family = FamilyNamed(career)) {
+        for (const std::string& subcareer : SubcareersOf(*family)) {
+          if (reached.insert({family->File, subcareer}).second) to_visit.push_back({family->File, subcareer});
+        }
+      } else if (reached.insert({file, career}).second) {
+        to_visit.push_back({file, career});
+      }
+    };
+    for (const auto& [file, table] : tables_) {
+      for (const TableLine& line : table) reach(file, line.Career);
+    }
+    while (!to_visit.empty()) {
+      const auto [file, career] = to_visit.back();
+      to_visit.pop_back();
+      const auto records = records_.find(file);
+      if (records == records_.end()) continue;
+      const auto record = records->second.find(career);
+      if (record == records->second.end() || record->second.Exits.front() == kNoExits) continue;
+      for (const std::string& entry : record->second.Exits) {
+        reach(FileOfCode(ExitFileCode(entry)), ExitCareerName(entry));
+      }
+    }
+    for (const auto& [file, records] : records_) {
+      for (const auto& [career, record] : records) {
+        if (reached.count({file, career}) == 0) {
+          Warning(shown_[file], record.Line,
+                  Quoted(career) + " is never reached: no class table and no exit leads to it");
+        }
+      }
+    }
+  }
+
+  const DataFiles& files_;
+  DataReport report_;
+  std::map<std::string, std::string> shown_;  // career file -> the name it was found under
+  std::map<std::string, std::vector<TableLine>> tables_;
+  std::map<std::string, std::map<std::string, RecordSeen>> records_;
+};
+
+}  // namespace
+
+int DataReport::Count(Finding::Severity level) const {
+  return static_cast<int>(std::count_if(Findings.begin(), Findings.end(),
+                                        [&](const Finding& finding) { return finding.Level == level; }));
+}
+
+DataReport CheckData(const DataFiles& files) { return Checker(files).Run(); }
+
+std::string FormatFinding(const Finding& finding) {
+  std::string text = finding.File;
+  if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
+  text += finding.Level == Severity::kError ? ": error: " : ": warning: ";
+  return text + finding.Message;
+}
+
+std::string FormatSummary(const DataReport& report) {
+  auto count = [](int n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
+  };
+  return count(report.Files, "file") + ", " + count(report.Careers, "career") + ", " +
+         count(report.Names, "name") + ", " + count(report.Skills, "skill") + ": " +
+         count(report.Count(Severity::kError), "error") + ", " +
+         count(report.Count(Severity::kWarning), "warning");
+}
+
+}  // namespace chargen

@@ -1,0 +1,60 @@
+#include "cli/CommandLine.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "cli/CheckData.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kUsageError = 2;
+
+const char* const kUsage =
+    "Usage:\n"
+    "  chargen                    open the window\n"
+    "  chargen check-data [DIR]   check the data files in DIR (default: the current folder)\n"
+    "  chargen help               show this text\n";
+
+int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() > 3) {
+    err << "check-data takes at most one folder\n" << kUsage;
+    return kUsageError;
+  }
+  const std::filesystem::path folder = args.size() == 3 ? args[2] : ".";
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    err << folder.string() << ": no such folder\n";
+    return kUsageError;
+  }
+  const DataReport report = CheckData(FolderFiles(folder));
+  for (const Finding& finding : report.Findings) out << FormatFinding(finding) << "\n";
+  out << FormatSummary(report) << "\n";
+  return report.Count(Finding::Severity::kError) == 0 ? kSuccess : kFailure;
+}
+
+}  // namespace
+
+bool IsCommandLine(const std::vector<std::string>& args) {
+  if (args.size() < 2) return false;
+  const std::string& first = args[1];
+  // Other options starting with "-" belong to Qt and the window.
+  return first == "check-data" || first == "help" || first == "--help" || first == "-h" ||
+         (!first.empty() && first[0] != '-');
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string& command = args.at(1);
+  if (command == "check-data") return CheckDataCommand(args, out, err);
+  if (command == "help" || command == "--help" || command == "-h") {
+    out << kUsage;
+    return kSuccess;
+  }
+  err << "unknown command \"" << command << "\"\n" << kUsage;
+  return kUsageError;
+}
+
+}  // namespace chargen

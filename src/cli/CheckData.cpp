@@ -78,7 +78,8 @@ class Checker {
     CheckTables();
     CheckExits();
     CheckFamilies();
-    CheckReachable();
+    // Careers cut off by an error would only be reported again as unreached.
+    if (report_.Count(Severity::kError) == 0) CheckReachable();
     return std::move(report_);
   }
 
@@ -203,26 +204,37 @@ class Checker {
   void ReadCareerFile(const std::string& file_name) {
     std::optional<TextFile> file = Open(file_name);
     if (!file) return;
-    shown_[file_name] = file->Name();
-    auto& records = records_[file_name];
-    try {
-      if (IsClassFile(file_name)) tables_[file_name] = ReadCareerTable(*file);
-      while (!file->AtEnd()) {
-        const int line = file->Line();
-        const std::string text = file->ReadWholeLine();
-        if (text.empty() || text[0] != '*') continue;
-        const std::string career = text.substr(1);
-        CareerRecord record = ReadRecordBody(*file, career);
-        ++report_.Careers;
-        if (records.count(career) != 0) {
-          Warning(file->Name(), line, "a second record of " + Quoted(career) + ": only the one on line " +
-                                          std::to_string(records[career].Line) + " is ever read");
-          continue;
-        }
-        records[career] = {line, std::move(record.Exits)};
+    const std::string name = file->Name();
+    shown_[file_name] = name;
+    if (IsClassFile(file_name)) {
+      try {
+        tables_[file_name] = ReadCareerTable(*file);
+      } catch (const IoError& error) {
+        Error(name, error.Line(), "the career table runs on into this line, which is no table line: "
+                                  "no line before it has a Gnome bound of 100");
       }
-    } catch (const IoError& error) {
-      Error(error);
+    }
+    auto& records = records_[file_name];
+    while (!file->AtEnd()) {
+      const int line = file->Line();
+      const std::string text = file->ReadWholeLine();
+      if (text.empty() || text[0] != '*') continue;
+      const std::string career = text.substr(1);
+      ++report_.Careers;
+      if (records.count(career) != 0) {
+        Warning(name, line, "a second record of " + Quoted(career) + ": only the one on line " +
+                                std::to_string(records[career].Line) + " is ever read");
+        continue;
+      }
+      try {
+        records[career] = {line, ReadRecordBody(*file, career).Exits};
+      } catch (const IoError& error) {
+        // The record exists, so exits to it are not reported again; where the
+        // next record starts is unknown.
+        records[career] = {line, {kNoExits}};
+        Error(error);
+        return;
+      }
     }
   }
 

@@ -1,0 +1,134 @@
+#include "cli/CheckData.h"
+
+#include <gtest/gtest.h>
+
+#include "careers/Families.h"
+#include "support/TinyData.h"
+
+namespace chargen {
+namespace {
+
+std::string Record(const std::string& name, const std::string& exits = "nil\r\n") {
+  return "*" + name + "\r\n" + exits + "xx\r\n0 10 0 0 1 0 0 0 0 0 0 0 0 0\r\n50 Swim\r\n0 xx\r\n50 Rope\r\n0 xx\r\n1\r\n";
+}
+
+const char* const kWarriorTable =
+    "10 10 10 10 10 Bailiff\r\n"
+    "60 60 60 60 60 Soldier\r\n"
+    "100 100 100 100 100 Thief\r\n";
+
+// A complete data set that the checker passes without a word.
+testing::FileContents ValidData() {
+  testing::FileContents files = testing::TinyContents();
+  files["warrior.car"] = std::string(kWarriorTable) + "\r\n" + Record("Bailiff") +
+                         Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n");
+  files["ranger.car"] = "50 50 50 50 50 Scout\r\n100 100 100 100 100 Hunter\r\n" + Record("Scout") +
+                        Record("Hunter", "Druid - Level 1  Mag\r\n");
+  files["rogue.car"] = "50 50 50 50 50 Beggar\r\n100 100 100 100 100 Entertainer\r\n" + Record("Beggar");
+  files["academic.car"] = "50 50 50 50 50 Scribe\r\n100 100 100 100 100 Wizard's Apprentice\r\n" +
+                          Record("Scribe") + Record("Wizard's Apprentice");
+  files["advanced.car"] = Record("Veteran", "Soldier  War\r\n");
+  files["magickal.car"] = Record("Druid - Level 1");
+  for (const CareerFamily& family : CareerFamilies()) {
+    std::string& records = files[family.File];
+    for (const std::string& subcareer : SubcareersOf(family)) records += Record(subcareer);
+  }
+  return files;
+}
+
+std::vector<std::string> Formatted(const DataReport& report) {
+  std::vector<std::string> lines;
+  for (const Finding& finding : report.Findings) lines.push_back(FormatFinding(finding));
+  return lines;
+}
+
+TEST(CheckData, PassesACompleteDataSetAndCountsIt) {
+  const DataReport report = CheckData(testing::InMemory(ValidData()));
+  EXPECT_EQ(Formatted(report), std::vector<std::string>{});
+  EXPECT_EQ(FormatSummary(report), "24 files, 54 careers, 13 names, 40 skills: 0 errors, 0 warnings");
+}
+
+TEST(CheckData, ReportsWhatIsWrongAndWhere) {
+  const std::string record = Record("Bailiff");
+  const struct {
+    const char* file;
+    std::string content;  // empty: the file is missing
+    std::vector<std::string> findings;
+  } cases[] = {
+      {"rogue.skl", "", {"rogue.skl: error: File not found"}},
+      {"human-m.nam", "300 Adam\r\nlots Bert\r\n", {"human-m.nam:2: error: Invalid numeric input"}},
+      {"Dwarf-f.nam", "100 Una\r\n600 Ulla\r\n",
+       {"Dwarf-f.nam: error: the thresholds end at 600, below 1000: higher rolls find no name"}},
+      {"Elf-p.nam", "\r\n\r\n", {"Elf-p.nam: error: the list holds no names"}},
+      {"Elf-sm.nam", "50 rin\r\n40 dor\r\n100 \r\n100 las\r\n",
+       {"Elf-sm.nam:2: warning: \"dor\" can never be drawn: its threshold 40 does not rise above 50",
+        "Elf-sm.nam:3: warning: an entry without a name",
+        "Elf-sm.nam:4: warning: this entry and those after it are never read: the list reaches 100 on line 3"}},
+      {"human-fc.nam", "1000 Ella\r\n",
+       {"human-fc.nam: warning: a compound name needs two different names, and this list can give only 1"}},
+      {"ranger.skl", testing::TenSkills().substr(0, testing::TenSkills().find("100 100 100 100 100")),
+       {"ranger.skl: error: the Human column ends at 90, below 100: higher rolls find no skill",
+        "ranger.skl: error: the Elf column ends at 90, below 100: higher rolls find no skill",
+        "ranger.skl: error: the Dwarf column ends at 90, below 100: higher rolls find no skill",
+        "ranger.skl: error: the Halfling column ends at 90, below 100: higher rolls find no skill",
+        "ranger.skl: error: the Gnome column ends at 90, below 100: higher rolls find no skill"}},
+      {"academic.skl",
+       "50 50 50 50 0 Read/Write\r\n50 50 50 50 0 Ride\r\n100 100 100 100 100 Swim\r\n",
+       {"academic.skl:2: warning: \"Ride\" can never be drawn by any race",
+        "academic.skl: warning: a Human can draw only 2 different skills from this list",
+        "academic.skl: warning: a Elf can draw only 2 different skills from this list",
+        "academic.skl: warning: a Dwarf can draw only 2 different skills from this list",
+        "academic.skl: warning: a Halfling can draw only 2 different skills from this list",
+        "academic.skl: warning: a Gnome can draw only 1 different skills from this list"}},
+      {"warrior.car",
+       "100 100 100 100 100 Soldier\r\n" + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\nThief  Thi\r\n"),
+       {"warrior.car:1: error: a career table of a single line cannot be drawn from: the draw passes over the first line"}},
+      {"warrior.car", "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Soldier\r\n",
+       {"warrior.car:2: error: the career table never ends: no line has a Gnome bound of 100",
+        "warrior.car:2: error: the Human column ends at 60, below 100: higher rolls read past the table",
+        "warrior.car:2: error: the Elf column ends at 60, below 100: higher rolls read past the table",
+        "warrior.car:2: error: the Dwarf column ends at 60, below 100: higher rolls read past the table",
+        "warrior.car:2: error: the Halfling column ends at 60, below 100: higher rolls read past the table",
+        "warrior.car:2: error: the Gnome column ends at 60, below 100: higher rolls read past the table",
+        "warrior.car:1: error: \"Bailiff\" has no record in this file",
+        "warrior.car:2: error: \"Soldier\" has no record in this file",
+        "advanced.car:2: error: the exit \"Soldier  War\" leads to \"Soldier\", which has no record in \"warrior.car\""}},
+      {"warrior.car", "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Soldier\r\n" + record,
+       {"warrior.car:3: error: the career table runs on into this line, which is no table line: no line before it has a Gnome bound of 100",
+        "advanced.car:2: error: the exit \"Soldier  War\" leads to \"Soldier\", which has no record in \"warrior.car\""}},
+      {"warrior.car",
+       "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Soldier\r\n50 50 50 50 50 Guard\r\n100 100 100 100 100  Thief\r\n" +
+           record + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n") + record,
+       {"warrior.car:24: warning: a second record of \"Bailiff\": only the one on line 5 is ever read",
+        "warrior.car:3: warning: \"Guard\" can never be drawn by any race",
+        "warrior.car:3: error: \"Guard\" has no record in this file",
+        "warrior.car:4: error: \" Thief\" has no record in this file"}},
+      {"advanced.car", Record("Veteran", "Soldier  War\r\n") + Record("Hermit") + Record("Hermit"),
+       {"advanced.car:19: warning: a second record of \"Hermit\": only the one on line 10 is ever read",
+        "advanced.car:10: warning: \"Hermit\" is never reached: no class table and no exit leads to it"}},
+      {"advanced.car", Record("Veteran", "Soldier  War\r\nSoldier  war\r\nnil\r\nSoldier--War\r\nSergeant  War\r\n") +
+                           Record("Hermit", "nil\r\nSoldier  War\r\n") + Record("Magus", "Druid  Mag\r\n"),
+       {"advanced.car:16: warning: the exits after \"nil\" are never taken: \"nil\" marks a career without exits",
+        "advanced.car:25: warning: the exit to \"Druid\" takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives no magick points",
+        "advanced.car:25: error: the exit \"Druid  Mag\" leads to \"Druid\", which has no record in \"magickal.car\"",
+        "advanced.car:3: error: the exit \"Soldier  war\" names the file code \"war\", which is none of Aca, Adv, Art, Ent, Mag, Ran, Rog, Thi, War",
+        "advanced.car:4: error: the exit \"nil\" names the file code \"nil\", which is none of Aca, Adv, Art, Ent, Mag, Ran, Rog, Thi, War",
+        "advanced.car:6: error: the exit \"Sergeant  War\" leads to \"Sergeant\", which has no record in \"warrior.car\""}},
+      {"thieves.car", Record("Thief - General") + Record("Thief - Burglar", "Thief - Clipper  Thi\r\n"),
+       {"thieves.car:11: error: the exit \"Thief - Clipper  Thi\" leads to \"Thief - Clipper\", which has no record in \"thieves.car\"",
+        "thieves.car: error: there is no record of \"Thief - Clipper\", which the Thief family can enter",
+        "thieves.car: error: there is no record of \"Thief - Embezzler\", which the Thief family can enter",
+        "thieves.car: error: there is no record of \"Thief - Pickpocket\", which the Thief family can enter"}},
+      {"magickal.car", "*Druid - Level 1\r\nnil\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n50 Swim\r\n",
+       {"magickal.car:6: error: Read beyond end of file"}},
+  };
+  for (const auto& c : cases) {
+    testing::FileContents files = ValidData();
+    files.erase(c.file);
+    if (!c.content.empty()) files[c.file] = c.content;
+    EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))), c.findings) << c.file;
+  }
+}
+
+}  // namespace
+}  // namespace chargen

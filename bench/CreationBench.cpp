@@ -13,7 +13,7 @@ void BM_Creation(benchmark::State& state) {
   const chargen::CreationChoices choices;
   const chargen::FolderFiles files(CHARGEN_DATA_DIR);
   for (auto _ : state) {
-    chargen::RunCreation(character, choices, files, dice);
+    chargen::RunCreation(character, choices, chargen::GenerationOptions{}, files, dice);
     benchmark::DoNotOptimize(character);
   }
 }

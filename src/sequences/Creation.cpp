@@ -1,5 +1,6 @@
 #include "sequences/Creation.h"
 
+#include "careers/CareerEntry.h"
 #include "rules/CareerClass.h"
 #include "rules/Characteristics.h"
 #include "rules/Names.h"
@@ -8,8 +9,8 @@
 
 namespace chargen {
 
-void RunCreation(Character& character, const CreationChoices& choices, const DataFiles& files,
-                 Dice& dice) {
+void RunCreation(Character& character, const CreationChoices& choices, const GenerationOptions& options,
+                 const DataFiles& files, Dice& dice) {
   // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of
   // random race draws the race again rather than become a Gnome.
   RefuseImpossibleClass(choices.Race, choices.CareerClass);
@@ -23,6 +24,7 @@ void RunCreation(Character& character, const CreationChoices& choices, const Dat
   GetClassTrappings(draft, dice);
   GetName(draft, files, dice);
   GetBasicSkills(draft, files, dice);
+  GetCareer(draft, choices.Career, EntryChoices{options, false, choices.Subcareer}, files, dice);
   character = std::move(draft);
 }
 

@@ -9,7 +9,7 @@ namespace chargen {
 namespace {
 
 std::string Record(const std::string& name, const std::string& exits = "nil\r\n") {
-  return "*" + name + "\r\n" + exits + "xx\r\n0 10 0 0 1 0 0 0 0 0 0 0 0 0\r\n50 Swim\r\n0 xx\r\n50 Rope\r\n0 xx\r\n1\r\n";
+  return testing::Record(name, exits, "0 10 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swim\r\n", "50 Rope\r\n", "1");
 }
 
 const char* const kWarriorTable =

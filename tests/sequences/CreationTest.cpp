@@ -15,8 +15,11 @@ using testing::ProfileRolls;
 
 const MemoryFiles kData = testing::TinyData();
 
+// A character as New Character leaves it, with traces of an earlier one.
 Character Earlier() {
   Character c;
+  ProgramValues program;
+  ResetCharacter(c, program);
   c.Name = "Earlier";
   c.Race = "Dwarf";
   c.RaceIndex = 3;
@@ -31,9 +34,10 @@ TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
                             {3},                                          // class: Rogue
                             {1, 2, 3},                                    // gold
                             {9, 1000},                                    // single name
-                            {5, 15, 95, 100, 25}}));                      // skills, one twice
+                            {5, 15, 95, 100, 25},                         // skills, one twice
+                            {1}}));                                       // career: Smuggler
   Character c = Earlier();
-  RunCreation(c, CreationChoices{}, kData, dice);
+  RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.Race, "Human");
   EXPECT_EQ(c.RaceIndex, 1);
@@ -41,9 +45,11 @@ TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
   EXPECT_EQ(c.Age, 35);
   EXPECT_EQ(c.SkillAllowance, 4);
   EXPECT_EQ(c.CareerClass, "Rogue");
-  EXPECT_EQ(c.TrappingCount, 2);
+  EXPECT_EQ(c.TrappingCount, 0);  // the class trappings go as the career is entered
   EXPECT_EQ(c.GoldCrowns, 6);
   EXPECT_EQ(c.Name, "Berta");
+  EXPECT_EQ(c.CareerPath[0], "Smuggler");
+  EXPECT_EQ(c.CareerPath[1], "Smuggler");
   EXPECT_EQ(c.SkillCount, 4);
   EXPECT_EQ(c.Skills[4], "Skill 3");
 }
@@ -54,9 +60,14 @@ TEST(RunCreation, DrawsTheRaceAgainRatherThanMakeARangerAGnome) {
                             {10, 1, 1000},    // compound name
                             {1}}));           // one skill
   Character c;
+  ProgramValues program;
+  ResetCharacter(c, program);
   CreationChoices choices;
   choices.CareerClass = "Ranger";
-  RunCreation(c, choices, kData, dice);
+  choices.Career = "Scout";
+  GenerationOptions options;
+  options.KeepTrappings = true;
+  RunCreation(c, choices, options, kData, dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.Race, "Human");
   EXPECT_EQ(c.CareerClass, "Ranger");
@@ -80,7 +91,7 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
     ScriptedDice dice(c.rolls);
     Character character = Earlier();
     try {
-      RunCreation(character, c.choices, kData, dice);
+      RunCreation(character, c.choices, GenerationOptions{}, kData, dice);
       ADD_FAILURE() << c.what << " was made";
     } catch (const CommandError& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
@@ -93,15 +104,15 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
 TEST(RunCreation, LeavesTheCharacterAsItWasWhenTheDiceGiveOut) {
   ScriptedDice dice({50, 1});  // race and gender, then nothing
   Character c = Earlier();
-  EXPECT_THROW(RunCreation(c, CreationChoices{}, kData, dice), DiceScriptError);
+  EXPECT_THROW(RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice), DiceScriptError);
   EXPECT_EQ(c, Earlier());
 }
 
 TEST(RunCreation, MakesAQualifiedCharacterFromAnySeed) {
   for (std::uint64_t seed = 1; seed <= 2000; ++seed) {
     SeededDice dice(seed);
-    Character c;
-    RunCreation(c, CreationChoices{}, kData, dice);
+    Character c = Earlier();
+    RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice);
     ASSERT_GE(c.RaceIndex, 1) << "seed " << seed;
     ASSERT_NE(c.CareerClass, "") << "seed " << seed;
     ASSERT_FALSE(c.Race == "Gnome" && c.CareerClass == "Ranger") << "seed " << seed;

@@ -1,8 +1,9 @@
 #pragma once
 
 // A data set just big enough for the creation rules: one name per single list,
-// two per compound list, and ten skills a list at ten points each for every
-// race ("Skill 1" covers rolls 1-10, ..., "Skill 10" 91-100).
+// two per compound list, ten skills a list at ten points each for every race
+// ("Skill 1" covers rolls 1-10, ..., "Skill 10" 91-100), and class files of two
+// careers each, whose records give nothing, so that entering them rolls no die.
 
 #include <map>
 #include <string>
@@ -20,6 +21,21 @@ inline std::string TenSkills() {
   return list;
 }
 
+// A career record with the given exits; by default it gives nothing at all.
+inline std::string Record(const std::string& name, const std::string& exits = "nil\r\n",
+                          const std::string& scheme = "0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                          const std::string& skills = "", const std::string& trappings = "",
+                          const std::string& money = "0") {
+  return "*" + name + "\r\n" + exits + "xx\r\n" + scheme + "\r\n" + skills + "0 xx\r\n" + trappings +
+         "0 xx\r\n" + money + "\r\n";
+}
+
+// A class file whose table offers first (never drawn) and second (always drawn).
+inline std::string ClassFile(const std::string& first, const std::string& second) {
+  return "10 10 10 10 10 " + first + "\r\n100 100 100 100 100 " + second + "\r\n\r\n" + Record(first) +
+         Record(second);
+}
+
 using FileContents = std::map<std::string, std::string>;
 
 inline FileContents TinyContents() {
@@ -32,6 +48,10 @@ inline FileContents TinyContents() {
       {"Dwarf-f.nam", "1000 Dagna\r\n"},
   };
   for (const char* list : {"warrior.skl", "ranger.skl", "rogue.skl", "academic.skl"}) files[list] = TenSkills();
+  files["warrior.car"] = ClassFile("Bailiff", "Soldier");
+  files["ranger.car"] = ClassFile("Scout", "Hunter");
+  files["rogue.car"] = ClassFile("Beggar", "Smuggler");
+  files["academic.car"] = ClassFile("Scribe", "Student");
   return files;
 }
 

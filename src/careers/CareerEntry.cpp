@@ -1,0 +1,173 @@
+#include "careers/CareerEntry.h"
+
+#include <array>
+#include <limits>
+
+#include "careers/CareerFiles.h"
+#include "careers/CareerRules.h"
+#include "careers/CareerSelection.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::int32_t kExperiencePerStep = 100;
+
+// How far one advance moves each characteristic, in profile order: I moves by
+// points like M, S, T, W and A, the rest by tens.
+constexpr std::array<std::int32_t, 14> kAdvanceSteps = {1, 10, 10, 1, 1, 1, 1, 1, 10, 10, 10, 10, 10, 10};
+
+// Skills a record grants only with the initial career.
+bool OnlyAtCreation(const std::string& skill) {
+  return skill == "Luck" || skill == "Very Resilient" || skill == "Very Tough";
+}
+
+std::string CareerFile(const Character& character, const EntryChoices& choices) {
+  if (character.CareerCount == 1) return ClassFileOf(character.CareerClass);
+  if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
+  std::string file = FileOfCode(character.CareerFileCode);
+  if (file.empty()) {
+    throw CommandError("The career \"" + character.NewCareer + "\" is in the file of code \"" +
+                       character.CareerFileCode + "\", which no career file has");
+  }
+  return file;
+}
+
+// value + amount, refused when the sum leaves the range of a 32-bit integer.
+std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
+  const std::int64_t sum = value + amount;
+  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min()) {
+    throw IoError("The career \"" + record.Name + "\" raises a value beyond what the record can hold", file);
+  }
+  return static_cast<std::int32_t>(sum);
+}
+
+// Takes every advance of the scheme: each characteristic rises step by step,
+// 100 experience points a step, until it is at least initial + scheme.
+void TakeAdvances(Character& character, const CareerRecord& record, const std::string& file) {
+  for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
+    const Characteristic member = kProfileOrder[i].member;
+    std::int32_t& current = character.CurrentProfile.*member;
+    const std::int64_t target = std::int64_t{character.InitialProfile.*member} + record.Scheme[i];
+    if (current >= target) continue;
+    const std::int64_t step = kAdvanceSteps[i];
+    const std::int64_t steps = (target - current + step - 1) / step;
+    current = Add(current, steps * step, record, file);
+    character.ExperienceUsed = Add(character.ExperienceUsed, steps * kExperiencePerStep, record, file);
+  }
+}
+
+bool HoldsSkill(const Character& character, const std::string& skill) {
+  for (int i = 1; i <= character.SkillCount; ++i) {
+    if (character.Skills[i] == skill) return true;
+  }
+  return false;
+}
+
+void TakeSkills(Character& character, const CareerRecord& record, const EntryChoices& choices, Dice& dice) {
+  const bool advancing = character.CareerCount > 1;
+  for (const ChanceEntry& skill : record.Skills) {
+    if (HoldsSkill(character, skill.Text)) continue;
+    if (advancing && OnlyAtCreation(skill.Text)) continue;
+    const bool rolled = dice.RollDie(100) <= skill.Chance;
+    if (!rolled && !choices.Options.CompleteInitialCareer) continue;
+    character.Skills.Set(++character.SkillCount, skill.Text);
+    // A skill won on its roll is free at creation; one taken through
+    // completion, or gained later, costs 100.
+    if (advancing || !rolled) character.ExperienceUsed += kExperiencePerStep;
+  }
+}
+
+bool HoldsTrapping(const Character& character, const std::string& trapping) {
+  for (int i = 1; i <= character.TrappingCount; ++i) {
+    if (character.Trappings[i] == trapping) return true;
+  }
+  return false;
+}
+
+void SettleHeldTrappings(Character& character, const EntryChoices& choices) {
+  if (choices.Options.KeepTrappings) return;
+  character.TrappingCount = 0;
+  if (!choices.Options.StarterTrappings) return;
+  for (int i = 1; !character.ClassTrappings[i].empty(); ++i) {
+    character.Trappings.Set(++character.TrappingCount, character.ClassTrappings[i]);
+  }
+}
+
+void TakeTrappings(Character& character, const CareerRecord& record, Dice& dice) {
+  for (const ChanceEntry& entry : record.Trappings) {
+    std::string text = entry.Text;
+    bool held = false;
+    // The two choices are settled before the chance is rolled.
+    if (text == "Bow or Crossbow") {
+      if (HoldsTrapping(character, "Bow") || HoldsTrapping(character, "Crossbow")) {
+        held = true;
+      } else {
+        text = dice.RollDie(100) <= 50 ? "Bow" : "Crossbow";
+      }
+    }
+    if (text == "Hand Weapon") {
+      if (HoldsTrapping(character, "Axe") || HoldsTrapping(character, "Sword") || HoldsTrapping(character, "Mace")) {
+        held = true;
+      } else {
+        static const char* const kWeapons[] = {"Sword", "Axe", "Mace"};
+        text = kWeapons[dice.RollDie(3) - 1];
+      }
+    }
+    if (held || HoldsTrapping(character, text)) continue;
+    if (dice.RollDie(100) <= entry.Chance) character.Trappings.Set(++character.TrappingCount, text);
+  }
+}
+
+void TakeMoney(Character& character, const CareerRecord& record, const std::string& file, Dice& dice) {
+  if (record.MoneyDice > kMostMoneyDice) {
+    throw IoError("The career \"" + record.Name + "\" asks for " + std::to_string(record.MoneyDice) +
+                      " money dice, more than " + std::to_string(kMostMoneyDice),
+                  file);
+  }
+  const int sum = record.MoneyDice > 0 ? RollDice(dice, record.MoneyDice, 6) : 0;
+  if (character.GoldCrowns < sum) character.GoldCrowns = sum;
+}
+
+}  // namespace
+
+void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice) {
+  std::string file = CareerFile(character, choices);
+  if (character.CareerCount > 1 && choices.TrueAdvancement && character.CareerFileCode == "Mag") {
+    AddMagickalCareerPoints(character, dice);
+  }
+  if (std::string family_file = ResolveSubcareer(character, choices.Subcareer, dice); !family_file.empty()) {
+    file = std::move(family_file);
+  }
+  AddApprenticePoints(character, dice);
+
+  TextFile career_file = files.Open(file);
+  const std::string shown = career_file.Name();
+  const CareerRecord record = ReadCareerRecord(std::move(career_file), character.NewCareer);
+
+  character.CareerPath.Set(0, record.Name);
+  character.CareerPath.Set(character.CareerCount, record.Name);
+
+  character.ExitCount = 0;
+  for (const std::string& exit : record.Exits) character.CareerExits.Set(++character.ExitCount, exit);
+
+  if (choices.Options.CompleteInitialCareer) TakeAdvances(character, record, shown);
+  TakeSkills(character, record, choices, dice);
+  SettleHeldTrappings(character, choices);
+  TakeTrappings(character, record, dice);
+  AddCareerTrappings(character, dice);
+  TakeMoney(character, record, shown, dice);
+  ApplyMoneyExceptions(character, dice);
+}
+
+void GetCareer(Character& character, const std::string& career_choice, const EntryChoices& choices,
+               const DataFiles& files, Dice& dice) {
+  if (career_choice == kRandom) {
+    RandomCareer(character, files, dice);
+  } else {
+    character.NewCareer = career_choice;
+  }
+  AdvanceCareer(character, choices, files, dice);
+}
+
+}  // namespace chargen

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "model/Character.h"
+
+namespace chargen {
+
+// The caption of the main window, which closes every sheet.
+inline const std::string kWindowCaption = "VRKL Character Generator v0.9";
+
+// The character sheet, byte for byte: lines ending in CR LF, the last one
+// too. Uses Advances as it stands (the refresh keeps it current).
+std::string FormatSheet(const Character& character);
+
+// The file name Save As proposes: "<current career>.<name>.NPC".
+std::string ProposedSheetName(const Character& character);
+
+// Writes the sheet to program.SaveFileName and sets Saved. The sheet is written
+// to a new file beside the target and moved over it only once every byte is
+// written, so a save that fails leaves an earlier sheet whole; it then throws
+// IoError and leaves Saved as it was.
+void SaveCharacter(const Character& character, ProgramValues& program);
+
+// Writes content to path by way of a temporary file in the same folder.
+void WriteFileWhole(const std::filesystem::path& path, const std::string& content);
+
+}  // namespace chargen

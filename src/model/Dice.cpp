@@ -36,14 +36,18 @@ int SeededDice::RollDie(int sides) {
 
 int ScriptedDice::RollDie(int sides) {
   RequireSides(sides);
-  const std::string position = "roll " + std::to_string(next_ + 1);
-  const std::string die = "D" + std::to_string(sides);
+  auto position = [&] { return "roll " + std::to_string(next_ + 1); };
   if (next_ == results_.size()) {
-    throw DiceScriptError(position + " (" + die + "): the script of rolls has run out");
+    throw DiceScriptError(position() + " (D" + std::to_string(sides) + "): the script of rolls has run out");
+  }
+  if (next_ < dice_.size() && dice_[next_] != 0 && dice_[next_] != sides) {
+    throw DiceScriptError(position() + ": the script has a D" + std::to_string(dice_[next_]) +
+                          " here, but a D" + std::to_string(sides) + " is rolled");
   }
   const int result = results_[next_];
   if (result < 1 || result > sides) {
-    throw DiceScriptError(position + ": " + std::to_string(result) + " cannot be rolled on a " + die);
+    throw DiceScriptError(position() + ": " + std::to_string(result) + " cannot be rolled on a D" +
+                          std::to_string(sides));
   }
   sides_asked_.push_back(sides);
   ++next_;

@@ -48,6 +48,11 @@ class ScriptedDice final : public Dice {
  public:
   explicit ScriptedDice(std::vector<int> results) : results_(std::move(results)) {}
 
+  // Results that each name the die they were rolled on (0: any die); a result
+  // asked for on another die is refused.
+  ScriptedDice(std::vector<int> results, std::vector<int> dice)
+      : results_(std::move(results)), dice_(std::move(dice)) {}
+
   // Throws DiceScriptError naming the roll's position when the script has run
   // out or its next result does not fit the die.
   int RollDie(int sides) override;
@@ -61,6 +66,7 @@ class ScriptedDice final : public Dice {
 
  private:
   std::vector<int> results_;
+  std::vector<int> dice_;
   std::vector<int> sides_asked_;
   std::size_t next_ = 0;
 };

@@ -1,15 +1,10 @@
 #include "sheet/CharacterSheet.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <vector>
 
 #include "careers/CareerFiles.h"
 #include "careers/IoError.h"
+#include "sheet/ReplacingFile.h"
 
 namespace chargen {
 
@@ -65,8 +60,6 @@ class Lines {
   std::string text_;
 };
 
-void ThrowErrno(const std::string& shown) { throw IoError::FromErrno(errno, shown); }
-
 }  // namespace
 
 std::string FormatSheet(const Character& c) {
@@ -96,59 +89,6 @@ std::string FormatSheet(const Character& c) {
 
 std::string ProposedSheetName(const Character& character) {
   return character.CareerPath[0] + "." + character.Name + ".NPC";
-}
-
-namespace {
-
-// Writes content to fd; returns 0 or the error number.
-int WriteAll(int fd, const std::string& content) {
-  for (std::size_t written = 0; written < content.size();) {
-    const ssize_t wrote = ::write(fd, content.data() + written, content.size() - written);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return errno;
-    if (wrote == 0) return ENOSPC;
-    written += static_cast<std::size_t>(wrote);
-  }
-  return 0;
-}
-
-// A device or a pipe cannot be replaced by a file: it is written in place.
-void WriteInPlace(const std::filesystem::path& path, const std::string& content, const std::string& shown) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) ThrowErrno(shown);
-  int error_number = WriteAll(fd, content);
-  if (::close(fd) != 0 && error_number == 0) error_number = errno;
-  if (error_number != 0) throw IoError::FromErrno(error_number, shown);
-}
-
-}  // namespace
-
-void WriteFileWhole(const std::filesystem::path& path, const std::string& content) {
-  const std::string shown = path.filename().string();
-  // Through a link, the file it points to is the one replaced.
-  std::error_code error;
-  std::filesystem::path target = std::filesystem::canonical(path, error);
-  if (error) {
-    target = path;  // a new file
-  } else if (!std::filesystem::is_regular_file(target, error)) {
-    WriteInPlace(target, content, shown);
-    return;
-  }
-
-  std::string temporary = (target.has_parent_path() ? target : "./" / target).string() + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) ThrowErrno(shown);
-  // mkstemp makes the file private; a sheet gets the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  int error_number = ::fchmod(fd, 0666 & ~mask) == 0 ? WriteAll(fd, content) : errno;
-  if (error_number == 0 && ::fsync(fd) != 0) error_number = errno;
-  if (::close(fd) != 0 && error_number == 0) error_number = errno;
-  if (error_number == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error_number = errno;
-  if (error_number != 0) {
-    ::unlink(temporary.c_str());
-    throw IoError::FromErrno(error_number, shown);
-  }
 }
 
 void SaveCharacter(const Character& character, ProgramValues& program) {

@@ -23,7 +23,4 @@ std::string ProposedSheetName(const Character& character);
 // IoError and leaves Saved as it was.
 void SaveCharacter(const Character& character, ProgramValues& program);
 
-// Writes content to path by way of a temporary file in the same folder.
-void WriteFileWhole(const std::filesystem::path& path, const std::string& content);
-
 }  // namespace chargen

@@ -1,9 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include <filesystem>
+#include <iostream>
 #include <ostream>
 
 #include "cli/CheckData.h"
+#include "cli/Generate.h"
 
 namespace chargen {
 
@@ -13,11 +15,11 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsageError = 2;
 
-const char* const kUsage =
+const std::string kUsage = std::string(
     "Usage:\n"
     "  chargen                    open the window\n"
     "  chargen check-data [DIR]   check the data files in DIR (default: the current folder)\n"
-    "  chargen help               show this text\n";
+    "  chargen help               show this text\n") + kGenerateUsage;
 
 int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 3) {
@@ -36,19 +38,30 @@ int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, st
   return report.Count(Finding::Severity::kError) == 0 ? kSuccess : kFailure;
 }
 
+int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  GenerateRequest request;
+  try {
+    request = ParseGenerate({args.begin() + 2, args.end()});
+  } catch (const UsageError& error) {
+    err << "chargen generate: " << error.what() << "\n";
+    return kUsageError;
+  }
+  return RunGenerate(request, std::cin, out, err);
+}
+
 }  // namespace
 
 bool IsCommandLine(const std::vector<std::string>& args) {
   if (args.size() < 2) return false;
   const std::string& first = args[1];
   // Other options starting with "-" belong to Qt and the window.
-  return first == "check-data" || first == "help" || first == "--help" || first == "-h" ||
-         (!first.empty() && first[0] != '-');
+  return first == "help" || first == "--help" || first == "-h" || (!first.empty() && first[0] != '-');
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::string& command = args.at(1);
   if (command == "check-data") return CheckDataCommand(args, out, err);
+  if (command == "generate") return GenerateCommand(args, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kSuccess;

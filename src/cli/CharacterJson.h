@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "model/Character.h"
+
+namespace chargen {
+
+// The character as one JSON object: identity, the three profiles, points,
+// money, career path, exits, skills and trappings. indent as for
+// nlohmann::json::dump (-1: one line).
+std::string CharacterJson(const Character& character, int indent = 2);
+
+}  // namespace chargen

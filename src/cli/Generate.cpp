@@ -1,0 +1,288 @@
+#include "cli/Generate.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <set>
+
+#include "careers/DataFiles.h"
+#include "careers/Families.h"
+#include "cli/CharacterJson.h"
+#include "cli/RollSources.h"
+#include "model/Character.h"
+#include "model/CommandError.h"
+#include "model/Dice.h"
+#include "rules/CareerClass.h"
+#include "rules/Race.h"
+#include "sequences/Creation.h"
+#include "sheet/CharacterSheet.h"
+#include "sheet/ReplacingFile.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::int64_t kMostCharacters = 100'000'000;
+
+const std::vector<std::string> kRaceChoices = {kRandom, "Dwarf", "Elf", "Gnome", "Halfling", "Human"};
+const std::vector<std::string> kGenderChoices = {kRandom, "Female", "Male"};
+const std::vector<std::string> kClassChoices = {kRandom, "Academic", "Ranger", "Rogue", "Warrior"};
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+void RequireOneOf(const std::string& what, const std::string& value, const std::vector<std::string>& accepted) {
+  for (const std::string& choice : accepted) {
+    if (value == choice) return;
+  }
+  throw UsageError("unknown " + what + " \"" + value + "\": choose one of " + Joined(accepted));
+}
+
+template <typename Number>
+Number ParseNumber(const std::string& flag, const std::string& text) {
+  Number value{};
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || stop != text.data() + text.size() || text.empty()) {
+    throw UsageError(flag + " needs a whole number, not \"" + text + "\"");
+  }
+  return value;
+}
+
+// The choices the creation dialog would let through, checked as it checks them.
+void CheckChoices(const CreationChoices& choices) {
+  RequireOneOf("race", choices.Race, kRaceChoices);
+  RequireOneOf("gender", choices.Gender, kGenderChoices);
+  RequireOneOf("class", choices.CareerClass, kClassChoices);
+  if (choices.Race == race::kGnome && choices.CareerClass == career_class::kRanger) {
+    throw UsageError("a Gnome cannot be a Ranger");
+  }
+  if (choices.Career != kRandom && choices.CareerClass == kRandom) {
+    throw UsageError("--career needs --class: an initial career is chosen from a class's careers");
+  }
+  if (choices.Subcareer != kRandom && FamilyNamed(choices.Career) == nullptr) {
+    throw UsageError("--subcareer is only for the careers Entertainer, Thief and Artisan");
+  }
+}
+
+// What one character, or the start and end of the roster, looks like.
+class RosterText {
+ public:
+  RosterText(OutputFormat format, bool several) : format_(format), several_(several) {}
+
+  std::string Begin() const { return Array() ? "[\n" : ""; }
+  std::string Next(const Character& character) {
+    if (format_ == OutputFormat::kSheet) return FormatSheet(character);
+    std::string text = (Array() && written_++ > 0) ? ",\n" : "";
+    return text + CharacterJson(character) + (Array() ? "" : "\n");
+  }
+  std::string End() const { return Array() ? "\n]\n" : ""; }
+
+ private:
+  bool Array() const { return format_ == OutputFormat::kJson && several_; }
+
+  OutputFormat format_;
+  bool several_;
+  int written_ = 0;
+};
+
+class Sink {
+ public:
+  virtual ~Sink() = default;
+  virtual void Put(const Character& character) = 0;
+  virtual void Finish() = 0;
+};
+
+class StreamSink final : public Sink {
+ public:
+  StreamSink(std::ostream& out, RosterText text) : out_(out), text_(std::move(text)) { Write(text_.Begin()); }
+  void Put(const Character& character) override { Write(text_.Next(character)); }
+  void Finish() override {
+    Write(text_.End());
+    out_.flush();
+    if (!out_) throw IoError(io_message::kDiskFull, "standard output");
+  }
+
+ private:
+  void Write(const std::string& text) { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
+  std::ostream& out_;
+  RosterText text_;
+};
+
+class FileSink final : public Sink {
+ public:
+  FileSink(const std::filesystem::path& path, RosterText text) : file_(path), text_(std::move(text)) {
+    file_.Write(text_.Begin());
+  }
+  void Put(const Character& character) override { file_.Write(text_.Next(character)); }
+  void Finish() override {
+    file_.Write(text_.End());
+    file_.Commit();
+  }
+
+ private:
+  ReplacingFile file_;
+  RosterText text_;
+};
+
+// One file per character, named as Save As proposes.
+class FolderSink final : public Sink {
+ public:
+  FolderSink(std::filesystem::path folder, OutputFormat format) : folder_(std::move(folder)), format_(format) {}
+  void Put(const Character& character) override {
+    RosterText text(format_, false);
+    WriteFileWhole(folder_ / UniqueName(character), text.Next(character));
+  }
+  void Finish() override {}
+
+ private:
+  std::string UniqueName(const Character& character) {
+    std::string stem = ProposedSheetName(character);
+    stem.resize(stem.size() - 4);  // ".NPC"
+    for (char& c : stem) {
+      if (c == '/' || c == '\\') c = '_';  // a name is never a path
+    }
+    const std::string extension = format_ == OutputFormat::kJson ? ".json" : ".NPC";
+    std::string name = stem + extension;
+    for (int n = 2; used_.count(name) != 0 || std::filesystem::exists(folder_ / name); ++n) {
+      name = stem + "." + std::to_string(n) + extension;
+    }
+    used_.insert(name);
+    return name;
+  }
+
+  std::filesystem::path folder_;
+  OutputFormat format_;
+  std::set<std::string> used_;
+};
+
+std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out) {
+  RosterText text(request.Format, request.Count > 1);
+  if (request.Output.empty() || request.Output == "-") return std::make_unique<StreamSink>(out, std::move(text));
+  std::error_code error;
+  if (std::filesystem::is_directory(request.Output, error)) {
+    return std::make_unique<FolderSink>(request.Output, request.Format);
+  }
+  return std::make_unique<FileSink>(request.Output, std::move(text));
+}
+
+std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in, std::ostream& err) {
+  if (request.RollsFile) {
+    if (*request.RollsFile == "-") return std::make_unique<ScriptedDice>(ReadRolls(in, "standard input"));
+    std::ifstream file(*request.RollsFile);
+    if (!file) throw IoError::FromErrno(errno, *request.RollsFile);
+    return std::make_unique<ScriptedDice>(ReadRolls(file, *request.RollsFile));
+  }
+  std::uint64_t seed = 0;
+  if (request.Seed) {
+    seed = *request.Seed;
+  } else {
+    seed = SeededDice::ClockSeed();
+    err << "seed " << seed << " (--seed " << seed << " makes these characters again)\n";
+  }
+  return std::make_unique<SeededDice>(seed);
+}
+
+}  // namespace
+
+GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
+  GenerateRequest request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--data") {
+      request.Data = value();
+    } else if (flag == "--race") {
+      request.Choices.Race = value();
+    } else if (flag == "--gender") {
+      request.Choices.Gender = value();
+    } else if (flag == "--class") {
+      request.Choices.CareerClass = value();
+    } else if (flag == "--career") {
+      request.Choices.Career = value();
+    } else if (flag == "--subcareer") {
+      request.Choices.Subcareer = value();
+    } else if (flag == "--no-complete-career") {
+      request.Options.CompleteInitialCareer = false;
+    } else if (flag == "--no-aging") {
+      request.Options.AgingCharacter = false;
+    } else if (flag == "--starter-trappings") {
+      request.Options.StarterTrappings = true;
+    } else if (flag == "--keep-trappings") {
+      request.Options.KeepTrappings = true;
+    } else if (flag == "--count") {
+      request.Count = ParseNumber<std::int64_t>(flag, value());
+      if (request.Count < 1 || request.Count > kMostCharacters) {
+        throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
+      }
+    } else if (flag == "--seed") {
+      request.Seed = ParseNumber<std::uint64_t>(flag, value());
+    } else if (flag == "--rolls") {
+      request.RollsFile = value();
+    } else if (flag == "--log-rolls") {
+      request.LogRolls = true;
+    } else if (flag == "--format") {
+      const std::string& format = value();
+      if (format == "sheet") {
+        request.Format = OutputFormat::kSheet;
+      } else if (format == "json") {
+        request.Format = OutputFormat::kJson;
+      } else {
+        throw UsageError("--format is sheet or json, not \"" + format + "\"");
+      }
+    } else if (flag == "--output") {
+      request.Output = value();
+    } else {
+      throw UsageError("unknown option \"" + flag + "\"");
+    }
+  }
+  if (request.Seed && request.RollsFile) throw UsageError("give --seed or --rolls, not both");
+  CheckChoices(request.Choices);
+  std::error_code error;
+  if (!std::filesystem::is_directory(request.Data, error)) {
+    throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
+  }
+  return request;
+}
+
+int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+  try {
+    std::unique_ptr<Dice> source = OpenDice(request, in, err);
+    std::unique_ptr<Dice> logged;
+    if (request.LogRolls) logged = std::make_unique<LoggingDice>(*source, err);
+    Dice& dice = logged ? *logged : *source;
+    // One command reads each data file once; the files do not change meanwhile.
+    const CachedFolderFiles files(request.Data);
+    std::unique_ptr<Sink> sink = OpenSink(request, out);
+    for (std::int64_t i = 0; i < request.Count; ++i) {
+      Character character;
+      ProgramValues program;
+      ResetCharacter(character, program);
+      RunCreation(character, request.Choices, request.Options, files, dice);
+      character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
+      sink->Put(character);
+    }
+    sink->Finish();
+    if (auto* scripted = dynamic_cast<ScriptedDice*>(source.get()); scripted && !scripted->AllUsed()) {
+      err << "note: " << scripted->Unused() << " die results were left over\n";
+    }
+    return 0;
+  } catch (const CommandError& error) {
+    err << "chargen: " << error.what() << "\n";
+  } catch (const DiceScriptError& error) {
+    // Reading the rolls names its line; a roll that does not fit names its place.
+    const std::string message = error.what();
+    const bool placed = request.RollsFile && message.rfind("roll ", 0) == 0;
+    err << "chargen: " << (placed ? (*request.RollsFile == "-" ? "standard input" : *request.RollsFile) + ": " : "")
+        << message << "\n";
+  }
+  return 1;
+}
+
+}  // namespace chargen

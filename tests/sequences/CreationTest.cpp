@@ -86,12 +86,21 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
       {"a race that does not exist", {"Orc"}, {}, "There is no race \"Orc\""},
       {"a class that does not exist, after the rolls", {"Human", "Male", "Knight"},
        Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {1}}), "There is no career class \"Knight\""},
+      {"an initial career without a record, after every other step", {"Human", "Male", "Rogue", "Knight"},
+       Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {2}, {1, 1, 1}, {1, 1}, {1, 11}}),
+       "There is no career \"Knight\" in \"rogue.car\""},
+      {"a missing career file", {"Human", "Male", "Academic"},
+       Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {2}, {1, 1, 1}, {1, 1, 1}, {1, 11}}),
+       "File not found"},
   };
+  testing::FileContents without_academic = testing::TinyContents();
+  without_academic.erase("academic.car");
+  const MemoryFiles files = testing::InMemory(without_academic);
   for (const auto& c : cases) {
     ScriptedDice dice(c.rolls);
     Character character = Earlier();
     try {
-      RunCreation(character, c.choices, GenerationOptions{}, kData, dice);
+      RunCreation(character, c.choices, GenerationOptions{}, files, dice);
       ADD_FAILURE() << c.what << " was made";
     } catch (const CommandError& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;

@@ -1,0 +1,70 @@
+#include "sequences/Advancement.h"
+
+#include "careers/CareerEntry.h"
+#include "careers/CareerFiles.h"
+#include "careers/CareerSelection.h"
+#include "model/CommandError.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::int32_t kAdvancementCost = 100;
+constexpr std::int32_t kYearsPerAdvancement = 4;
+
+// The class of a new basic career drawn on a D4; any race may draw any class.
+const std::string& RandomNewCareerClass(Dice& dice) {
+  static const std::string kClasses[] = {"Warrior", "Ranger", "Rogue", "Academic"};
+  return kClasses[dice.RollDie(4) - 1];
+}
+
+void ChooseExit(Character& character, const std::string& career_choice, Dice& dice) {
+  if (career_choice == kRandom) {
+    character.NewCareer = ExitCareerName(character.CareerExits[dice.RollDie(character.ExitCount)]);
+  } else {
+    character.NewCareer = career_choice;
+  }
+  // Every exit of that name sets the code, so the last of them stands; with
+  // none, the code of an earlier exit stays.
+  for (int i = 1; i <= character.ExitCount; ++i) {
+    if (ExitCareerName(character.CareerExits[i]) == character.NewCareer) {
+      character.CareerFileCode = ExitFileCode(character.CareerExits[i]);
+    }
+  }
+}
+
+void ChooseBasicCareer(Character& character, const AdvancementChoices& choices, const DataFiles& files,
+                       Dice& dice) {
+  character.NewCareerClass = choices.CareerClass == kRandom ? RandomNewCareerClass(dice) : choices.CareerClass;
+  if (choices.NewCareer == kRandom) {
+    RandomNewBasicCareer(character, files, dice);
+  } else {
+    character.NewCareer = choices.NewCareer;
+  }
+}
+
+}  // namespace
+
+bool HasTrueAdvancements(const Character& character) {
+  return character.ExitCount >= 1 && character.CareerExits[1] != kNoExits;
+}
+
+void RunAdvancement(Character& character, const AdvancementChoices& choices, const GenerationOptions& options,
+                    const DataFiles& files, Dice& dice) {
+  const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
+  if (true_advancement && !HasTrueAdvancements(character)) throw CommandError(kNoTrueAdvancements);
+
+  Character draft = character;
+  if (true_advancement) {
+    ChooseExit(draft, choices.NewCareer, dice);
+  } else {
+    ChooseBasicCareer(draft, choices, files, dice);
+  }
+  draft.CareerCount += 1;
+  draft.ExperienceUsed += kAdvancementCost;
+  if (options.AgingCharacter) draft.Age += kYearsPerAdvancement;
+  AdvanceCareer(draft, EntryChoices{options, true_advancement, choices.Subcareer}, files, dice);
+  character = std::move(draft);
+}
+
+}  // namespace chargen

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 
+#include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "cli/CharacterJson.h"
@@ -66,6 +67,71 @@ void CheckChoices(const CreationChoices& choices) {
   if (choices.Subcareer != kRandom && FamilyNamed(choices.Career) == nullptr) {
     throw UsageError("--subcareer is only for the careers Entertainer, Thief and Artisan");
   }
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+void RequireFamilyForSubcareer(const std::string& career, const std::string& subcareer) {
+  if (subcareer != kRandom && FamilyNamed(career) == nullptr) {
+    throw UsageError("a subcareer is only for the careers Entertainer, Thief and Artisan, not \"" + career + "\"");
+  }
+}
+
+// exit, exit=NAME, exit=NAME/SUBCAREER, basic, basic=CLASS, basic=CLASS/NAME,
+// basic=CLASS/NAME/SUBCAREER.
+AdvancementChoices ParseAdvance(const std::string& what) {
+  const std::size_t equals = what.find('=');
+  const std::string mode = what.substr(0, equals);
+  const std::vector<std::string> parts =
+      equals == std::string::npos ? std::vector<std::string>{} : SplitAt(what.substr(equals + 1), '/');
+  AdvancementChoices choices;
+  auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : kRandom; };
+  if (mode == "exit" && parts.size() <= 2) {
+    choices.Mode = AdvanceMode::kTrueAdvancement;
+    choices.NewCareer = part(0);
+    choices.Subcareer = part(1);
+  } else if (mode == "basic" && parts.size() <= 3) {
+    choices.Mode = AdvanceMode::kNewBasicCareer;
+    choices.CareerClass = part(0);
+    choices.NewCareer = part(1);
+    choices.Subcareer = part(2);
+    RequireOneOf("class", choices.CareerClass, kClassChoices);
+    if (choices.NewCareer != kRandom && choices.CareerClass == kRandom) {
+      throw UsageError("--advance " + what + ": a career needs its class");
+    }
+  } else {
+    throw UsageError("--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not \"" +
+                     what + "\"");
+  }
+  for (const std::string& text : parts) {
+    if (text.empty()) throw UsageError("--advance " + what + ": a part is empty");
+  }
+  RequireFamilyForSubcareer(choices.NewCareer, choices.Subcareer);
+  return choices;
+}
+
+// A named exit must be one of the current career's: the window would look for
+// it in the file of some earlier exit.
+void RequireNamedExit(const Character& character, const AdvancementChoices& choices) {
+  if (choices.Mode != AdvanceMode::kTrueAdvancement || choices.NewCareer == kRandom) return;
+  if (!HasTrueAdvancements(character)) return;  // refused by the advancement itself
+  std::vector<std::string> exits;
+  for (int i = 1; i <= character.ExitCount; ++i) {
+    exits.push_back(ExitCareerName(character.CareerExits[i]));
+    if (exits.back() == choices.NewCareer) return;
+  }
+  throw CommandError("\"" + choices.NewCareer + "\" is no exit of \"" + character.CareerPath[0] +
+                     "\", whose exits are " + Joined(exits));
 }
 
 // What one character, or the start and end of the roster, looks like.
@@ -238,6 +304,8 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
       }
     } else if (flag == "--output") {
       request.Output = value();
+    } else if (flag == "--advance") {
+      request.Advances.push_back(ParseAdvance(value()));
     } else {
       throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -265,6 +333,10 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
       ProgramValues program;
       ResetCharacter(character, program);
       RunCreation(character, request.Choices, request.Options, files, dice);
+      for (const AdvancementChoices& advance : request.Advances) {
+        RequireNamedExit(character, advance);
+        RunAdvancement(character, advance, request.Options, files, dice);
+      }
       character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
       sink->Put(character);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/Options.h"
+#include "sequences/Advancement.h"
 
 namespace chargen {
 
@@ -31,6 +32,7 @@ struct GenerateRequest {
   bool LogRolls = false;
   OutputFormat Format = OutputFormat::kSheet;
   std::string Output;  // empty or "-": standard output; a folder; else a file
+  std::vector<AdvancementChoices> Advances;  // applied in order to every character
 };
 
 // Reads the arguments after "generate". Throws UsageError.
@@ -44,6 +46,8 @@ inline constexpr const char* kGenerateUsage =
     "  chargen generate [--data DIR] [--race R] [--gender G] [--class C] [--career NAME]\n"
     "                   [--subcareer S] [--no-complete-career] [--no-aging] [--starter-trappings]\n"
     "                   [--keep-trappings] [--count N] [--seed N | --rolls FILE] [--log-rolls]\n"
-    "                   [--format sheet|json] [--output PATH]\n";
+    "                   [--format sheet|json] [--output PATH] [--advance WHAT]...\n"
+    "      WHAT: exit, exit=NAME, exit=NAME/SUBCAREER, basic, basic=CLASS, basic=CLASS/NAME,\n"
+    "            basic=CLASS/NAME/SUBCAREER; Random may stand for any part\n";
 
 }  // namespace chargen

@@ -164,6 +164,47 @@ TEST_F(GenerateTest, FailsWithoutLeavingAHalfWrittenFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 2);
 }
 
+TEST_F(GenerateTest, AdvancesEveryCharacterAsAsked) {
+  std::ofstream(folder_ / "data" / "rogue.car", std::ios::binary)
+      << "10 10 10 10 10 Beggar\r\n100 100 100 100 100 Smuggler\r\n"
+      << testing::Record("Beggar") << testing::Record("Smuggler", "Beggar  Rog\r\nThief  Rog\r\n");
+  std::ofstream(folder_ / "data" / "thieves.car", std::ios::binary)
+      << testing::Record("Thief - General") << testing::Record("Thief - Clipper");
+  const std::vector<std::string> args = {"--seed", "3", "--class", "Rogue", "--advance", "exit=Thief/Clipper",
+                                         "--advance", "basic=Warrior", "--advance", "basic=Rogue/Beggar"};
+  const Result first = Generate(args);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_NE(first.out.find("\r\nCareer Path: Smuggler, Thief - Clipper, Soldier, Beggar\r\n"), std::string::npos)
+      << first.out;
+  EXPECT_EQ(Generate(args).out, first.out);
+
+  const Result no_exit = Generate({"--seed", "3", "--class", "Rogue", "--advance", "exit=Knight"});
+  EXPECT_EQ(no_exit.status, 1);
+  EXPECT_EQ(no_exit.err, "chargen: \"Knight\" is no exit of \"Smuggler\", whose exits are Beggar, Thief\n");
+  const Result dead_end =
+      Generate({"--seed", "3", "--class", "Rogue", "--advance", "exit=Beggar", "--advance", "exit"});
+  EXPECT_EQ(dead_end.status, 1);
+  EXPECT_EQ(dead_end.err, "chargen: Career has no true advancements\n");
+
+  const struct {
+    const char* what;
+    const char* message;
+  } refused[] = {
+      {"leave", "--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not \"leave\""},
+      {"exit=A/B/C", "--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not \"exit=A/B/C\""},
+      {"basic=Knight", "unknown class \"Knight\": choose one of Random, Academic, Ranger, Rogue, Warrior"},
+      {"basic=Random/Soldier", "--advance basic=Random/Soldier: a career needs its class"},
+      {"exit=Soldier/Poet", "a subcareer is only for the careers Entertainer, Thief and Artisan, not \"Soldier\""},
+      {"exit=Random/Poet", "a subcareer is only for the careers Entertainer, Thief and Artisan, not \"Random\""},
+      {"exit=", "--advance exit=: a part is empty"},
+  };
+  for (const auto& c : refused) {
+    const Result result = Generate({"--advance", c.what});
+    EXPECT_EQ(result.status, 2) << c.what;
+    EXPECT_EQ(result.err, c.message);
+  }
+}
+
 TEST(CommandLine, TellsTheWindowFromACommand) {
   EXPECT_FALSE(IsCommandLine({"chargen"}));
   EXPECT_FALSE(IsCommandLine({"chargen", "-platform", "offscreen"}));

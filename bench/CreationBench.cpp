@@ -1,22 +1,102 @@
+// The speed of the core on the shipped data. Run build/bench/chargen_bench;
+// scripts/bench-table prints the figures the README shows.
+
 #include <benchmark/benchmark.h>
 
+#include <ostream>
+#include <sstream>
+
+#include "cli/Generate.h"
 #include "model/Dice.h"
+#include "sequences/Advancement.h"
 #include "sequences/Creation.h"
+#include "sheet/CharacterSheet.h"
 
 namespace {
 
-// The creation sequence on the shipped data, each file read afresh as the
-// program reads it.
+using namespace chargen;
+
+// Every file read afresh at each open, as the window reads them.
 void BM_Creation(benchmark::State& state) {
-  chargen::SeededDice dice(1);
-  chargen::Character character;
-  const chargen::CreationChoices choices;
-  const chargen::FolderFiles files(CHARGEN_DATA_DIR);
+  SeededDice dice(1);
+  const FolderFiles files(CHARGEN_DATA_DIR);
+  ProgramValues program;
   for (auto _ : state) {
-    chargen::RunCreation(character, choices, chargen::GenerationOptions{}, files, dice);
+    Character character;
+    ResetCharacter(character, program);
+    RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
     benchmark::DoNotOptimize(character);
   }
 }
 BENCHMARK(BM_Creation);
+
+// The same with every file read once, as one command line run reads them.
+void BM_CreationReadOnce(benchmark::State& state) {
+  SeededDice dice(1);
+  const CachedFolderFiles files(CHARGEN_DATA_DIR);
+  ProgramValues program;
+  for (auto _ : state) {
+    Character character;
+    ResetCharacter(character, program);
+    RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
+    benchmark::DoNotOptimize(character);
+  }
+}
+BENCHMARK(BM_CreationReadOnce);
+
+Character Created(const DataFiles& files, Dice& dice) {
+  Character character;
+  ProgramValues program;
+  ResetCharacter(character, program);
+  RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
+  character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
+  return character;
+}
+
+// One advancement into a new basic career, files read afresh.
+void BM_Advancement(benchmark::State& state) {
+  SeededDice dice(2);
+  const FolderFiles files(CHARGEN_DATA_DIR);
+  const Character start = Created(files, dice);
+  const AdvancementChoices basic{AdvanceMode::kNewBasicCareer};
+  for (auto _ : state) {
+    Character character = start;
+    RunAdvancement(character, basic, GenerationOptions{}, files, dice);
+    benchmark::DoNotOptimize(character);
+  }
+}
+BENCHMARK(BM_Advancement);
+
+void BM_SheetText(benchmark::State& state) {
+  SeededDice dice(3);
+  const Character character = Created(FolderFiles(CHARGEN_DATA_DIR), dice);
+  for (auto _ : state) benchmark::DoNotOptimize(FormatSheet(character));
+}
+BENCHMARK(BM_SheetText);
+
+// A sink for the batch's output that keeps nothing.
+class NullBuffer : public std::streambuf {
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  int overflow(int c) override { return c; }
+};
+
+// chargen generate --count N, sheets to standard output; reported as
+// characters per second.
+void BM_GenerateBatch(benchmark::State& state) {
+  GenerateRequest request;
+  request.Data = CHARGEN_DATA_DIR;
+  request.Count = state.range(0);
+  request.Seed = 4;
+  NullBuffer null_buffer;
+  std::ostream out(&null_buffer);
+  std::ostringstream err;
+  std::istringstream in;
+  for (auto _ : state) {
+    if (RunGenerate(request, in, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * request.Count);
+}
+BENCHMARK(BM_GenerateBatch)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   application.setApplicationName("VRKL Character Generator");
   // Seeded once, from the clock, for the whole run.
-  TForm1 form1(std::make_unique<chargen::SeededDice>(chargen::SeededDice::ClockSeed()));
+  TForm1 form1(std::make_unique<chargen::SeededDice>(chargen::SeededDice::ClockSeed()),
+               std::make_unique<DialogPrompter>());
   form1.show();
   return application.exec();
 }

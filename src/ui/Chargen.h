@@ -1,11 +1,23 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <filesystem>
 #include <memory>
 
+#include "careers/DataFiles.h"
 #include "model/Character.h"
+#include "model/CommandError.h"
 #include "model/Dice.h"
 #include "model/Options.h"
+#include "ui/Prompter.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TForm2;
+class TForm3;
 
 // The main window: it holds the one character and the program's values, shows
 // the character and starts every command.
@@ -13,16 +25,75 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // dice: the source of every roll for the whole run.
-  explicit TForm1(std::unique_ptr<chargen::Dice> dice, QWidget* parent = nullptr);
+  // dice: the source of every roll for the whole run; prompter: every message
+  // box and the save dialog.
+  TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter, QWidget* parent = nullptr);
+  ~TForm1() override;
 
-  const chargen::Character& Character() const { return character_; }
+  // What the dialogs reach.
+  chargen::Character& Character() { return character_; }
   const chargen::ProgramValues& Program() const { return program_; }
+  chargen::GenerationOptions Options() const;  // the check marks, now
+  const chargen::DataFiles& Files() const { return *files_; }
+  chargen::Dice& Dice() { return *dice_; }
+  Prompter& Prompts() { return *prompter_; }
+  TForm2& Form2() { return *form2_; }
+  TForm3& Form3() { return *form3_; }
+
+  // Shows the whole record.
+  void RefreshScreen();
+  // After Generate: Advance Character as Complete Initial Career says, Save
+  // and Save As from now on.
+  void CharacterGenerated();
+  // The critical box for a failed command: its message and a full stop.
+  void ShowError(const chargen::CommandError& error);
+
+  // The commands.
+  void NewButtonClick();
+  void AdvanceButtonClick();
+  void ExitButtonClick() { close(); }
+  bool SaveClick();
+  bool SaveAsClick();
+
+ protected:
+  // Exit, Alt+F4 and the window's close box alike ask before an unsaved
+  // character is lost.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
+  void BuildStats();
+  void BuildTexts();
+  void BuildButtons();
+  void BuildMenu();
 
   std::unique_ptr<chargen::Dice> dice_;
+  std::unique_ptr<Prompter> prompter_;
   chargen::Character character_;
   chargen::ProgramValues program_;
+  std::unique_ptr<chargen::DataFiles> files_;
+  QString last_save_folder_;
+  std::unique_ptr<TForm2> form2_;
+  std::unique_ptr<TForm3> form3_;
+
+  QLabel* name_panel_ = nullptr;
+  std::array<std::array<QLabel*, 14>, 3> stats_{};  // initial, advances, current
+  QPlainTextEdit* skill_display_ = nullptr;
+  QPlainTextEdit* description_display_ = nullptr;
+  QPushButton* new_button_ = nullptr;
+  QPushButton* advance_button_ = nullptr;
+  QAction* save_character_ = nullptr;
+  QAction* save_as_ = nullptr;
+  QAction* complete_initial_career_ = nullptr;
+  QAction* aging_ = nullptr;
+  QAction* starter_trappings_ = nullptr;
+  QAction* keep_trappings_ = nullptr;
 };
+
+// The caption of the name panel before the first character.
+inline const QString kUnbornCharacter = QStringLiteral("Unborn Character");
+
+// The folder the data files are read from: start_directory when it holds data
+// files, else the data folder beside the program (started from a menu).
+std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
+                                 const std::filesystem::path& program_folder);

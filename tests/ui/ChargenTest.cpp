@@ -1,20 +1,320 @@
-#include <QtTest>
-#include <memory>
+// The main window: its controls, the refresh, the commands and the options.
 
-#include "ui/Chargen.h"
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <fstream>
+
+#include "careers/IoError.h"
+#include "sheet/CharacterSheet.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
+#include "WindowTesting.h"
 
 class ChargenTest : public QObject {
   Q_OBJECT
 
+  std::filesystem::path data_ = CHARGEN_DATA_DIR;
+  std::filesystem::path scratch_;
+
+  static QStringList LinesOf(const QPlainTextEdit* box) { return box->toPlainText().split('\n'); }
+
+  static chargen::Character Karl() {
+    chargen::Character c;
+    c.Name = "Karl";
+    c.Gender = "Male";
+    c.Race = "Human";
+    c.CareerClass = "Warrior";
+    c.CareerPath.Set(0, "Watchman");
+    c.CareerPath.Set(1, "Watchman");
+    c.CareerCount = 1;
+    c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};
+    c.CurrentProfile = {4, 41, 25, 4, 3, 8, 32, 1, 29, 30, 30, 30, 30, 30};
+    c.Age = 22;
+    c.FatePoints = 2;
+    c.GoldCrowns = 12;
+    c.SilverShillings = 3;
+    c.ExperienceUsed = 500;
+    for (int i = 1; i <= 30; ++i) c.Skills.Set(i, "Skill " + std::to_string(i));
+    c.SkillCount = 30;
+    c.Trappings.Set(1, "Sword");
+    c.Trappings.Set(2, "Leather Jacket");
+    c.TrappingCount = 2;
+    c.CareerExits.Set(1, "Sergeant  War");
+    c.ExitCount = 1;
+    return c;
+  }
+
  private slots:
-  void opensTitledAtItsSize() {
-    TForm1 form(std::make_unique<chargen::ScriptedDice>(std::vector<int>{}));
+  void init() {
+    scratch_ = std::filesystem::temp_directory_path() / "chargen-window-test";
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_);
+  }
+  void cleanup() {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(scratch_);
+  }
+
+  void startsWithItsControlsInPlace() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.objectName(), QString("Form1"));
     QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9"));
-    QCOMPARE(form.size(), QSize(633, 487));
-    QVERIFY(!form.Program().StartDirectory.empty());
+    QCOMPARE(form.centralWidget()->size(), QSize(625, 441));
+    QCOMPARE(form.Program().StartDirectory, data_.string());
+
+    const struct {
+      const char* name;
+      QRect place;
+    } controls[] = {
+        {"StatsPanel", {16, 16, 593, 161}},   {"NamePanel", {16, 16, 561, 25}},
+        {"HeaderLabel", {24, 55, 542, 13}},   {"MLabel", {16, 80, 41, 13}},
+        {"AdvWSLabel", {56, 104, 41, 13}},    {"CurFelLabel", {536, 128, 41, 13}},
+        {"Bevel1", {16, 48, 561, 97}},        {"Bevel18", {536, 48, 2, 97}},
+        {"SkillsPanel", {16, 192, 289, 193}}, {"SkillDisplay", {16, 15, 257, 163}},
+        {"DescriptionPanel", {320, 192, 289, 193}}, {"ButtonPanel", {0, 400, 625, 41}},
+        {"NewButton", {8, 9, 137, 25}},       {"AdvanceButton", {160, 9, 137, 25}},
+        {"ExitButton", {520, 9, 97, 25}},
+    };
+    for (const auto& control : controls) QCOMPARE(Find(&form, control.name)->geometry(), control.place);
+
+    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Unborn Character"));
+    for (const char* label : {"MLabel", "AdvIntLabel", "CurWLabel"}) QCOMPARE(Find<QLabel>(&form, label)->text(), QString("0"));
+    QVERIFY(Find<QPushButton>(&form, "NewButton")->isDefault());
+    QVERIFY(!Find<QPushButton>(&form, "AdvanceButton")->isEnabled());
+    QCOMPARE(Find<QPushButton>(&form, "NewButton")->text(), QString("&New Character"));
+
+    const struct {
+      const char* name;
+      const char* caption;
+      bool enabled, checkable, checked;
+    } items[] = {
+        {"NewCharacter1", "&New Character", true, false, false},
+        {"SaveCharacter1", "&Save Character", false, false, false},
+        {"SaveAs1", "Save &As...", false, false, false},
+        {"Exit1", "&Exit", true, false, false},
+        {"CompleteInitialCareer1", "Complete Initial Career", true, true, true},
+        {"Aging1", "Aging Character", true, true, true},
+        {"StarterTrappings1", "Starter Trappings", true, true, false},
+        {"KeepTrappings1", "Keep Trappings", true, true, false},
+    };
+    for (const auto& item : items) {
+      auto* action = Find<QAction>(&form, item.name);
+      QCOMPARE(action->text(), QString(item.caption));
+      QCOMPARE(action->isEnabled(), item.enabled);
+      QCOMPARE(action->isCheckable(), item.checkable);
+      QCOMPARE(action->isChecked(), item.checked);
+    }
+    QCOMPARE(Find<QAction>(&form, "Exit1")->shortcut(), QKeySequence("Alt+F4"));
+    QCOMPARE(Find<QMenu>(&form, "File1")->title(), QString("&File"));
+    QCOMPARE(Find<QMenu>(&form, "Options1")->title(), QString("&Options"));
+    QVERIFY(form.Form2().isHidden());
+    QVERIFY(form.Form3().isHidden());
+  }
+
+  void togglesEachOptionItsOwnCheckMarkOnly() {
+    Session s = StartIn(data_);
+    Find<QAction>(s.form1.get(), "KeepTrappings1")->trigger();
+    Find<QAction>(s.form1.get(), "CompleteInitialCareer1")->trigger();
+    const chargen::GenerationOptions options = s.form1->Options();
+    QVERIFY(!options.CompleteInitialCareer);
+    QVERIFY(options.AgingCharacter);
+    QVERIFY(!options.StarterTrappings);
+    QVERIFY(options.KeepTrappings);
+  }
+
+  void refreshShowsTheWholeRecordFromTheTop() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.Character() = Karl();
+    form.RefreshScreen();
+    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Karl,  Male Human Watchman"));
+    QCOMPARE(Find<QLabel>(&form, "WSLabel")->text(), QString("31"));
+    QCOMPARE(Find<QLabel>(&form, "AdvWSLabel")->text(), QString("10"));
+    QCOMPARE(Find<QLabel>(&form, "AdvWLabel")->text(), QString("2"));
+    QCOMPARE(Find<QLabel>(&form, "CurSLabel")->text(), QString("4"));
+    QCOMPARE(form.Character().Advances.I, 2);
+
+    auto* skills = Find<QPlainTextEdit>(&form, "SkillDisplay");
+    QCOMPARE(LinesOf(skills).size(), 30);
+    QCOMPARE(LinesOf(skills).first(), QString("Skill 1"));
+    QCOMPARE(skills->verticalScrollBar()->value(), 0);
+    QVERIFY(skills->verticalScrollBar()->maximum() > 0);  // the list is longer than the box
+
+    const QStringList description = {"Name: Karl", "Gender: Male", "Race: Human", "Career Class: Warrior",
+                                     "Current Career: Watchman", "", "Age: 22", "", "Fate Points: 2",
+                                     "Magick Points: -", "", "Gold Crowns: 12", "Silver Shillings: 3", "",
+                                     "Trappings:", "  Sword", "  Leather Jacket", "",
+                                     "Experience Points used: 500"};
+    QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay")), description);
+
+    form.Character().MagickPoints = 3;
+    form.RefreshScreen();
+    QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay"))[9], QString("Magick Points: 3"));
+  }
+
+  void newCharacterOpensTheCreationDialogOverADisabledWindow() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.Character() = Karl();
+    form.NewButtonClick();
+    QCOMPARE(form.Character().Name, std::string("Newly Generated"));
+    QVERIFY(form.Form2().isVisible());
+    QVERIFY(!form.isEnabled());
+    QVERIFY(form.Form2().isEnabled());  // a dialog of its own, not a child the main window disables
+    QVERIFY(!Find<QPushButton>(&form, "AdvanceButton")->isEnabled());
+    form.Form2().close();
+    QVERIFY(form.isEnabled());
+    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Unborn Character"));
+  }
+
+  void generateEnablesAdvanceOnlyWithCompletion() {
+    for (const bool complete : {true, false}) {
+      Session s = StartIn(data_);
+      TForm1& form = *s.form1;
+      form.show();
+      Find<QAction>(&form, "CompleteInitialCareer1")->setChecked(complete);
+      form.NewButtonClick();
+      Find<QPushButton>(&form.Form2(), "RunButton")->click();
+      QVERIFY(form.Form2().isHidden());
+      QVERIFY(form.isEnabled());
+      QCOMPARE(Find<QPushButton>(&form, "AdvanceButton")->isEnabled(), complete);
+      QVERIFY(Find<QAction>(&form, "SaveAs1")->isEnabled());
+      QVERIFY(Find<QAction>(&form, "SaveCharacter1")->isEnabled());
+      QVERIFY(Find<QLabel>(&form, "NamePanel")->text() != "Unborn Character");
+      // Checking the option afterwards enables nothing.
+      Find<QAction>(&form, "CompleteInitialCareer1")->setChecked(true);
+      QCOMPARE(Find<QPushButton>(&form, "AdvanceButton")->isEnabled(), complete);
+    }
+  }
+
+  void aFailedGenerateShowsTheErrorAndKeepsTheDialogOpen() {
+    for (const auto& file : std::filesystem::directory_iterator(data_)) {
+      if (file.path().filename() != "human-m.nam" && file.path().filename() != "human-f.nam") {
+        std::filesystem::copy(file.path(), scratch_);
+      }
+    }
+    Session s = StartIn(scratch_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.NewButtonClick();
+    TForm2& dialog = form.Form2();
+    Pick(Find<QComboBox>(&dialog, "RaceBox"), "Human");
+    Find<QPushButton>(&dialog, "RunButton")->click();
+    QCOMPARE(s.prompter->errors, QStringList{"File not found."});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!form.isEnabled());
+    QCOMPARE(form.Character().Name, std::string("Newly Generated"));  // as New Character left it
+  }
+
+  void exitAsksOnlyForAnUnsavedCharacter() {
+    {
+      Session s = StartIn(data_);
+      s.form1->show();
+      QVERIFY(s.form1->close());  // nothing generated: no question
+      QCOMPARE(s.prompter->exit_questions, 0);
+    }
+    {
+      Session s = StartIn(data_);
+      s.form1->show();
+      s.form1->NewButtonClick();
+      Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
+      s.prompter->exit_answers = {true};  // Yes: exit without saving
+      Find<QPushButton>(s.form1.get(), "ExitButton")->click();
+      QCOMPARE(s.prompter->exit_questions, 1);
+      QVERIFY(!s.form1->isVisible());
+    }
+  }
+
+  void exitSavesWhenAskedAndStaysWhenTheSaveDoesNotHappen() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.NewButtonClick();
+    Find<QPushButton>(&form.Form2(), "RunButton")->click();
+    const chargen::Character& c = form.Character();
+    const QString expected_proposal = QDir::home().filePath(QString::fromStdString(chargen::ProposedSheetName(c)));
+
+    // No, then the save dialog is cancelled: the program stays.
+    s.prompter->exit_answers = {false};
+    s.prompter->save_answers = {std::nullopt};
+    QVERIFY(!form.close());
+    QCOMPARE(s.prompter->save_dialogs, QStringList{expected_proposal});
+
+    // No, then a good file: written, and the program ends.
+    const auto sheet = scratch_ / "hero.NPC";
+    s.prompter->exit_answers = {false};
+    s.prompter->save_answers = {QString::fromStdString(sheet.string())};
+    QVERIFY(form.close());
+    std::ifstream in(sheet, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QCOMPARE(written, chargen::FormatSheet(c));
+
+    // No, then a folder that cannot be written: the error, and the program stays.
+    Session failing = StartIn(data_);
+    failing.form1->show();
+    failing.form1->NewButtonClick();
+    Find<QPushButton>(&failing.form1->Form2(), "RunButton")->click();
+    failing.prompter->exit_answers = {false};
+    failing.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
+    QVERIFY(!failing.form1->close());
+    QCOMPARE(failing.prompter->errors, QStringList{"File not found."});
+    QVERIFY(!failing.form1->Program().Saved);
+    failing.prompter->exit_answers = {true};
+    QVERIFY(failing.form1->close());
+  }
+
+  void saveAsAsksBeforeReplacingAndProposesASafeName() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.Character() = Karl();
+    form.Character().CareerPath.Set(0, "Thief/Burglar");
+    form.Character().Name = "..\\Karl";
+    form.RefreshScreen();
+    const auto existing = scratch_ / "old.NPC";
+    std::ofstream(existing) << "keep me";
+
+    s.prompter->save_answers = {QString::fromStdString(existing.string())};
+    s.prompter->replace_answers = {false};
+    QVERIFY(!form.SaveAsClick());
+    QCOMPARE(QFileInfo(s.prompter->save_dialogs.first()).fileName(), QString("Thief_Burglar..._Karl.NPC"));
+    std::ifstream kept(existing);
+    std::string text;
+    std::getline(kept, text);
+    QCOMPARE(text, std::string("keep me"));
+    QVERIFY(form.Program().SaveFileName.empty());
+
+    s.prompter->save_answers = {QString::fromStdString(existing.string())};
+    s.prompter->replace_answers = {true};
+    QVERIFY(form.SaveAsClick());
+    QVERIFY(form.Program().Saved);
+    QCOMPARE(form.Program().SaveFileName, existing.string());
+    // The next Save As opens where this one saved.
+    s.prompter->save_answers = {std::nullopt};
+    form.SaveAsClick();
+    QCOMPARE(QFileInfo(s.prompter->save_dialogs.last()).absolutePath(), QString::fromStdString(scratch_.string()));
+    // Save writes the same file again without asking.
+    QVERIFY(form.SaveClick());
+    QCOMPARE(s.prompter->save_dialogs.size(), 3);
+  }
+
+  void findsTheDataBesideTheProgramWhenStartedElsewhere() {
+    const auto program = scratch_ / "bin";
+    std::filesystem::create_directories(program / "data");
+    QCOMPARE(DataFolder(data_, program), data_);
+    QCOMPARE(DataFolder(scratch_, program), program / "data");
+    std::filesystem::remove_all(program);
+    QCOMPARE(DataFolder(scratch_, program), scratch_);
   }
 };
 

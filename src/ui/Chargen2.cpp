@@ -1,0 +1,151 @@
+#include "ui/Chargen2.h"
+
+#include <QHideEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "careers/CareerFiles.h"
+#include "sequences/Creation.h"
+#include "ui/Chargen.h"
+#include "ui/Controls.h"
+
+namespace {
+
+const QStringList kRaces = {"Random", "Dwarf", "Elf", "Gnome", "Halfling", "Human"};
+const QStringList kGenders = {"Random", "Female", "Male"};
+const QStringList kAllClasses = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
+const QStringList kGnomeClasses = {"Random", "Academic", "Rogue", "Warrior"};
+
+}  // namespace
+
+TForm2::TForm2(TForm1& form1) : form1_(form1) {
+  setObjectName("Form2");
+  setWindowTitle(QStringLiteral("Creation Control Center"));
+  setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+  resize(281, 281);  // the window less its frame
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setGeometry(8, 8, 265, 265);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  MakeLabel(panel, "RaceLabel", QStringLiteral("Race"), {55, 24, 26, 13}, right);
+  race_box_ = MakeChoiceBox(panel, "RaceBox", kRaces, {96, 24, 153, 21}, [this] { RaceChange(); });
+  MakeLabel(panel, "GenderLabel", QStringLiteral("Gender"), {46, 56, 35, 13}, right);
+  gender_box_ = MakeChoiceBox(panel, "GenderBox", kGenders, {96, 56, 153, 21}, [this] { GenderChange(); });
+  MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {24, 88, 59, 13}, right);
+  class_box_ = MakeChoiceBox(panel, "ClassBox", kAllClasses, {96, 88, 153, 21}, [this] { ClassChange(); });
+  career_label_ = MakeLabel(panel, "CareerLabel", QStringLiteral("Initial Career"), {23, 120, 58, 13}, right);
+  career_label_->setEnabled(false);
+  career_box_ = MakeChoiceBox(panel, "CareerBox", {"Random"}, {96, 120, 153, 21}, [this] { CareerBoxChange(); });
+  career_box_->setEnabled(false);
+  subcareer_label_ = MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {32, 152, 49, 13}, right);
+  subcareer_label_->setEnabled(false);
+  subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {96, 152, 153, 21}, [] {});
+  subcareer_box_->setEnabled(false);
+  run_button_ = new QPushButton(QStringLiteral("&Generate"), panel);
+  run_button_->setObjectName("RunButton");
+  run_button_->setGeometry(72, 208, 113, 33);
+  run_button_->setDefault(true);
+  connect(run_button_, &QPushButton::clicked, this, &TForm2::RunButtonClick);
+
+  setTabOrder(run_button_, race_box_);
+  setTabOrder(race_box_, class_box_);
+  setTabOrder(class_box_, gender_box_);
+  setTabOrder(gender_box_, career_box_);
+  setTabOrder(career_box_, subcareer_box_);
+}
+
+void TForm2::Open() {
+  if (!placed_) {
+    placed_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::RaceChange() {
+  if (!kRaces.mid(1).contains(race_box_->currentText())) race_box_->setEditText(QStringLiteral("Random"));
+  if (race_box_->currentText() == "Gnome") {
+    if (class_box_->currentText() == "Ranger") {
+      class_box_->setEditText(QStringLiteral("Random"));
+      career_box_->setEditText(QStringLiteral("Random"));
+      career_box_->setEnabled(false);
+    }
+    ReplaceItems(class_box_, kGnomeClasses);
+  } else {
+    ReplaceItems(class_box_, kAllClasses);
+  }
+}
+
+void TForm2::GenderChange() {
+  const QString gender = gender_box_->currentText();
+  if (gender != "Male" && gender != "Female") gender_box_->setEditText(QStringLiteral("Random"));
+}
+
+void TForm2::ClassChange() {
+  if (!kAllClasses.mid(1).contains(class_box_->currentText())) {
+    class_box_->setEditText(QStringLiteral("Random"));
+    career_box_->setEditText(QStringLiteral("Random"));
+    career_label_->setEnabled(false);
+    career_box_->setEnabled(false);
+  } else {
+    career_box_->clear();
+    career_box_->addItem(QStringLiteral("Random"));
+    career_box_->setEditText(QStringLiteral("Random"));
+    try {
+      const chargen::DataFiles& files = form1_.Files();
+      for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
+        career_box_->addItem(ToQt(career));
+      }
+    } catch (const chargen::CommandError& error) {
+      form1_.ShowError(error);
+      return;
+    }
+    career_label_->setEnabled(true);
+    career_box_->setEnabled(true);
+  }
+  subcareer_box_->setEditText(QStringLiteral("Random"));
+  subcareer_box_->setEnabled(false);
+  subcareer_label_->setEnabled(false);
+}
+
+void TForm2::CareerBoxChange() {
+  subcareer_box_->setEditText(QStringLiteral("Random"));
+  const QStringList subcareers = SubcareerItems(Text(career_box_));
+  const bool family = !subcareers.isEmpty();
+  if (family) {
+    subcareer_box_->clear();
+    subcareer_box_->addItems(subcareers);
+    subcareer_box_->setEditText(QStringLiteral("Random"));
+  }
+  subcareer_box_->setEnabled(family);
+  subcareer_label_->setEnabled(family);
+}
+
+void TForm2::RunButtonClick() {
+  const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_), Text(career_box_),
+                                         Text(subcareer_box_)};
+  try {
+    chargen::RunCreation(form1_.Character(), choices, form1_.Options(), form1_.Files(), form1_.Dice());
+  } catch (const chargen::CommandError& error) {
+    form1_.ShowError(error);  // the dialog stays open; the character is as it was
+    return;
+  }
+  form1_.RefreshScreen();
+  form1_.CharacterGenerated();
+  form1_.setEnabled(true);
+  close();
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) form1_.setEnabled(true);  // not when minimised
+  QDialog::hideEvent(event);
+}

@@ -1,0 +1,206 @@
+#include "ui/Chargent3.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "careers/CareerFiles.h"
+#include "sequences/Advancement.h"
+#include "ui/Chargen.h"
+#include "ui/Controls.h"
+
+namespace {
+
+const QStringList kClasses = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
+
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QRect place, bool checked) {
+  auto* button = new QRadioButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  button->setChecked(checked);
+  return button;
+}
+
+}  // namespace
+
+TForm3::TForm3(TForm1& form1) : form1_(form1) {
+  setObjectName("Form3");
+  setWindowTitle(QStringLiteral("Advancement Control Center"));
+  setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+  resize(273, 273);  // the window less its frame
+  auto* panel = new QFrame(this);
+  panel->setObjectName("Panel1");
+  panel->setGeometry(8, 8, 257, 257);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  const auto right = Qt::AlignRight | Qt::AlignVCenter;
+  new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New Basic Career"), {72, 24, 113, 17}, false);
+  true_advancement_button_ =
+      MakeRadio(panel, "TrueAdvancementButton", QStringLiteral("True Advancement"), {72, 48, 113, 17}, true);
+  class_label_ = MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {16, 80, 59, 13}, right);
+  class_label_->setEnabled(false);
+  class_box_ = MakeChoiceBox(panel, "ClassBox", kClasses, {88, 80, 153, 21}, [this] { ClassChange(); });
+  class_box_->setEnabled(false);
+  new_career_label_ = MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Career"), {17, 112, 56, 13}, right);
+  new_career_box_ =
+      MakeChoiceBox(panel, "NewCareerBox", {"Random"}, {88, 112, 153, 21}, [this] { NewCareerBoxChange(); });
+  subcareer_label_ = MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {24, 144, 49, 13}, right);
+  subcareer_label_->setEnabled(false);
+  subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {88, 144, 153, 21}, [] {});
+  subcareer_box_->setEnabled(false);
+  run_button_ = new QPushButton(QStringLiteral("&Advance"), panel);
+  run_button_->setObjectName("RunButton");
+  run_button_->setGeometry(72, 200, 105, 33);
+  run_button_->setDefault(true);
+
+  // A radio handler runs when its button becomes checked, by the user or the program.
+  connect(new_basic_button_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) NewBasicButtonClick();
+  });
+  connect(true_advancement_button_, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) TrueAdvancementButtonClick();
+  });
+  connect(run_button_, &QPushButton::clicked, this, &TForm3::RunButtonClick);
+
+  setTabOrder(run_button_, new_career_box_);
+  setTabOrder(new_career_box_, new_basic_button_);
+  setTabOrder(new_basic_button_, true_advancement_button_);
+  setTabOrder(true_advancement_button_, class_box_);
+  setTabOrder(class_box_, subcareer_box_);
+}
+
+bool TForm3::HasNoExits() const { return form1_.Character().CareerExits[1] == chargen::kNoExits; }
+
+void TForm3::ListExits() {
+  const chargen::Character& c = form1_.Character();
+  new_career_box_->clear();
+  new_career_box_->addItem(QStringLiteral("Random"));
+  new_career_box_->setEditText(QStringLiteral("Random"));
+  for (int i = 1; i <= c.ExitCount; ++i) {
+    const std::string& entry = c.CareerExits[i];
+    new_career_box_->addItem(ToQt(entry.size() < 5 ? entry : chargen::ExitCareerName(entry)));
+  }
+}
+
+void TForm3::Open() {
+  const QString career_class = ToQt(form1_.Character().CareerClass);
+  if (HasNoExits()) {
+    new_basic_button_->setChecked(true);  // runs NewBasicButtonClick when it was not checked
+    true_advancement_button_->setEnabled(false);
+    class_label_->setEnabled(true);
+    class_box_->setEnabled(true);
+    class_box_->setEditText(career_class);
+    new_career_label_->setEnabled(true);
+    new_career_box_->setEnabled(true);
+    new_career_box_->setEditText(QStringLiteral("Random"));
+  } else {
+    true_advancement_button_->setEnabled(true);
+    true_advancement_button_->setChecked(true);  // runs TrueAdvancementButtonClick when it was not checked
+    class_label_->setEnabled(false);
+    class_box_->setEnabled(false);
+    class_box_->setEditText(career_class);
+    new_career_label_->setEnabled(true);
+    new_career_box_->setEnabled(true);
+    subcareer_box_->setEditText(QStringLiteral("Random"));
+    subcareer_box_->setEnabled(false);
+    subcareer_label_->setEnabled(false);
+    ListExits();
+  }
+  if (!placed_) {
+    placed_ = true;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      move(screen->availableGeometry().center() - rect().center());
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm3::NewBasicButtonClick() {
+  class_label_->setEnabled(true);
+  class_box_->setEnabled(true);
+  class_box_->setEditText(ToQt(form1_.Character().CareerClass));
+  new_career_label_->setEnabled(true);
+  new_career_box_->setEnabled(true);
+  new_career_box_->setEditText(QStringLiteral("Random"));
+}
+
+void TForm3::TrueAdvancementButtonClick() {
+  if (HasNoExits()) {
+    form1_.Prompts().Warning(this, ToQt(chargen::kNoTrueAdvancements));
+    new_basic_button_->setChecked(true);
+    return;
+  }
+  class_label_->setEnabled(false);
+  class_box_->setEnabled(false);
+  class_box_->setEditText(QStringLiteral("Random"));
+  new_career_label_->setEnabled(true);
+  new_career_box_->setEnabled(true);
+  ListExits();
+}
+
+void TForm3::ClassChange() {
+  if (!kClasses.mid(1).contains(class_box_->currentText())) {
+    class_box_->setEditText(QStringLiteral("Random"));
+    new_career_box_->setEditText(QStringLiteral("Random"));
+    new_career_label_->setEnabled(false);
+    new_career_box_->setEnabled(false);
+  } else {
+    new_career_box_->clear();
+    new_career_box_->addItem(QStringLiteral("Random"));
+    new_career_box_->setEditText(QStringLiteral("Random"));
+    try {
+      const chargen::DataFiles& files = form1_.Files();
+      for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
+        new_career_box_->addItem(ToQt(career));
+      }
+    } catch (const chargen::CommandError& error) {
+      form1_.ShowError(error);
+      return;
+    }
+    new_career_label_->setEnabled(true);
+    new_career_box_->setEnabled(true);
+  }
+  subcareer_box_->setEditText(QStringLiteral("Random"));
+  subcareer_box_->setEnabled(false);
+  subcareer_label_->setEnabled(false);
+}
+
+void TForm3::NewCareerBoxChange() {
+  subcareer_box_->setEditText(QStringLiteral("Random"));
+  const QStringList subcareers = SubcareerItems(Text(new_career_box_));
+  const bool family = !subcareers.isEmpty();
+  if (family) {
+    subcareer_box_->clear();
+    subcareer_box_->addItems(subcareers);
+    subcareer_box_->setEditText(QStringLiteral("Random"));
+  }
+  subcareer_box_->setEnabled(family);
+  subcareer_label_->setEnabled(family);
+}
+
+void TForm3::RunButtonClick() {
+  const chargen::AdvancementChoices choices{
+      true_advancement_button_->isChecked() ? chargen::AdvanceMode::kTrueAdvancement
+                                            : chargen::AdvanceMode::kNewBasicCareer,
+      Text(new_career_box_), Text(class_box_), Text(subcareer_box_)};
+  try {
+    chargen::RunAdvancement(form1_.Character(), choices, form1_.Options(), form1_.Files(), form1_.Dice());
+  } catch (const chargen::CommandError& error) {
+    form1_.ShowError(error);  // the dialog stays open; the character is as it was
+    return;
+  }
+  form1_.RefreshScreen();
+  hide();
+  form1_.setEnabled(true);
+}
+
+void TForm3::hideEvent(QHideEvent* event) {
+  if (!event->spontaneous()) form1_.setEnabled(true);  // not when minimised
+  QDialog::hideEvent(event);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <string>
+
+// Small makers for the controls the three windows share, each placed at a
+// fixed position and size (pixels at 96 dots per inch) and named as the
+// program's units name it.
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A drop-down list with an editable text field. Its change handler runs when
+// the user picks an item or edits the text, never when the program sets them;
+// Return adds no item.
+template <typename Handler>
+QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& items, QRect place,
+                         Handler on_change) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->addItems(items);
+  box->setEditText(QStringLiteral("Random"));
+  box->setGeometry(place);
+  QObject::connect(box, &QComboBox::textActivated, box, [on_change](const QString&) { on_change(); });
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [on_change](const QString&) { on_change(); });
+  return box;
+}
+
+// Replaces the items of box and keeps its text.
+void ReplaceItems(QComboBox* box, const QStringList& items);
+
+inline std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
+inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The subcareer list of a career with subcareers ("Random" first), or an
+// empty list for any other career.
+QStringList SubcareerItems(const std::string& career);
+
+// The font every window uses: one that Linux has, in which the stats header
+// lines up with its columns.
+QFont WindowFont();

@@ -1,0 +1,97 @@
+#pragma once
+
+// What the window tests share: a prompter answered in advance, finding
+// controls by name, and a user's picks and keystrokes in a choice box.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "model/Dice.h"
+#include "ui/Chargen.h"
+#include "ui/Prompter.h"
+
+// Records every box shown and answers from the queues; a question with no
+// answer queued fails the test rather than block.
+class ScriptedPrompter final : public Prompter {
+ public:
+  QStringList errors, warnings;
+  int exit_questions = 0;
+  QStringList save_dialogs;  // the proposals shown
+  QStringList replace_questions;
+  std::deque<bool> exit_answers;                     // true: Yes, exit without saving
+  std::deque<std::optional<QString>> save_answers;  // nothing: cancelled
+  std::deque<bool> replace_answers;
+
+  void Error(QWidget*, const QString& message) override { errors << message; }
+  void Warning(QWidget*, const QString& message) override { warnings << message; }
+  bool ExitWithoutSave(QWidget*) override {
+    ++exit_questions;
+    return Next(exit_answers, true);
+  }
+  std::optional<QString> SaveFileName(QWidget*, const QString& proposed) override {
+    save_dialogs << proposed;
+    return Next(save_answers, std::optional<QString>());
+  }
+  bool ReplaceFile(QWidget*, const QString& path) override {
+    replace_questions << path;
+    return Next(replace_answers, false);
+  }
+
+ private:
+  template <typename T>
+  static T Next(std::deque<T>& answers, T otherwise) {
+    if (answers.empty()) {
+      QTest::qFail("a box was shown that the test did not expect", __FILE__, __LINE__);
+      return otherwise;
+    }
+    T answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+struct Session {
+  ScriptedPrompter* prompter;
+  std::unique_ptr<TForm1> form1;
+};
+
+// A main window started in folder (its start directory) with seeded dice.
+inline Session StartIn(const std::filesystem::path& folder, std::uint64_t seed = 1) {
+  std::filesystem::current_path(folder);
+  auto prompter = std::make_unique<ScriptedPrompter>();
+  ScriptedPrompter* answers = prompter.get();
+  return {answers, std::make_unique<TForm1>(std::make_unique<chargen::SeededDice>(seed), std::move(prompter))};
+}
+
+template <typename T = QWidget>
+T* Find(QObject* parent, const char* name) {
+  T* found = parent->findChild<T*>(name);
+  if (found == nullptr) QTest::qFail(QByteArray("no control named ") + name, __FILE__, __LINE__);
+  return found;
+}
+
+// The user picks item text from the list of box.
+inline void Pick(QComboBox* box, const QString& text) {
+  const int index = box->findText(text);
+  QVERIFY2(index >= 0, qPrintable("no item " + text));
+  box->setCurrentIndex(index);
+  emit box->textActivated(text);
+}
+
+// The user types text into the field of box, key by key, over what was there.
+inline void TypeInto(QComboBox* box, const QString& text) {
+  box->lineEdit()->selectAll();
+  QTest::keyClicks(box->lineEdit(), text);
+}
+
+inline QStringList ItemsOf(const QComboBox* box) {
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+  return items;
+}

@@ -1,0 +1,143 @@
+// The advancement dialog: its openings, the two modes, the class and career
+// handlers, and Advance.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "ui/Chargent3.h"
+#include "WindowTesting.h"
+
+class Chargent3Test : public QObject {
+  Q_OBJECT
+
+  struct Dialog {
+    Session session;
+    TForm3* form;
+    QRadioButton *new_basic, *true_advancement;
+    QComboBox *career_class, *new_career, *subcareer;
+    QLabel *class_label, *new_career_label, *subcareer_label;
+  };
+
+  // A gnome rogue whose current career leads to the exits given.
+  Dialog Open(std::vector<std::string> exits) {
+    Session session = StartIn(CHARGEN_DATA_DIR);
+    session.form1->show();
+    chargen::Character& c = session.form1->Character();
+    c.Race = "Gnome";
+    c.RaceIndex = 5;
+    c.CareerClass = "Rogue";
+    c.CareerPath.Set(0, "Beggar");
+    c.CareerPath.Set(1, "Beggar");
+    c.CareerCount = 1;
+    c.ExitCount = 0;
+    for (const std::string& exit : exits) c.CareerExits.Set(++c.ExitCount, exit);
+    session.form1->RefreshScreen();
+    session.form1->AdvanceButtonClick();
+    TForm3* form = &session.form1->Form3();
+    return {std::move(session),
+            form,
+            Find<QRadioButton>(form, "NewBasicButton"),
+            Find<QRadioButton>(form, "TrueAdvancementButton"),
+            Find<QComboBox>(form, "ClassBox"),
+            Find<QComboBox>(form, "NewCareerBox"),
+            Find<QComboBox>(form, "SubcareerBox"),
+            Find<QLabel>(form, "ClassLabel"),
+            Find<QLabel>(form, "NewCareerLabel"),
+            Find<QLabel>(form, "SubcareerLabel")};
+  }
+
+ private slots:
+  void cleanup() { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
+
+  void opensOnTheExitsOfTheCurrentCareer() {
+    Dialog d = Open({"Thief  Thi", "Servant  Rog", "Rat Catcher--Rog"});
+    QCOMPARE(d.form->windowTitle(), QString("Advancement Control Center"));
+    QVERIFY(d.form->isVisible());
+    QVERIFY(!d.session.form1->isEnabled());
+    QVERIFY(d.true_advancement->isChecked() && d.true_advancement->isEnabled());
+    QVERIFY(!d.new_basic->isChecked());
+    QVERIFY(!d.career_class->isEnabled() && !d.class_label->isEnabled());
+    QCOMPARE(d.career_class->currentText(), QString("Rogue"));
+    QCOMPARE(ItemsOf(d.new_career), (QStringList{"Random", "Thief", "Servant", "Rat Catcher"}));
+    QCOMPARE(d.new_career->currentText(), QString("Random"));
+    QVERIFY(d.new_career->isEnabled() && d.new_career_label->isEnabled());
+    QVERIFY(!d.subcareer->isEnabled() && !d.subcareer_label->isEnabled());
+    QCOMPARE(Find<QPushButton>(d.form, "RunButton")->text(), QString("&Advance"));
+  }
+
+  void opensOnANewBasicCareerForACareerWithoutExits() {
+    Dialog d = Open({"nil"});
+    QVERIFY(d.new_basic->isChecked());
+    QVERIFY(!d.true_advancement->isEnabled());
+    QVERIFY(d.career_class->isEnabled() && d.class_label->isEnabled());
+    QCOMPARE(d.career_class->currentText(), QString("Rogue"));
+    QCOMPARE(d.new_career->currentText(), QString("Random"));
+    QVERIFY(d.new_career->isEnabled());
+    QVERIFY(d.session.prompter->warnings.isEmpty());
+
+    // Asked all the same (the button is greyed), True Advancement warns and falls back.
+    d.form->TrueAdvancementButtonClick();
+    QCOMPARE(d.session.prompter->warnings, QStringList{"Career has no true advancements"});
+    QVERIFY(d.new_basic->isChecked());
+  }
+
+  void switchesModesAsTheRadioButtonsBecomeChecked() {
+    Dialog d = Open({"Thief  Thi", "Servant  Rog"});
+    Pick(d.new_career, "Thief");
+    Pick(d.subcareer, "Clipper");
+    d.true_advancement->click();  // already checked: nothing happens
+    QCOMPARE(d.new_career->currentText(), QString("Thief"));
+
+    d.new_basic->click();
+    QVERIFY(d.career_class->isEnabled());
+    QCOMPARE(d.career_class->currentText(), QString("Rogue"));
+    QCOMPARE(d.new_career->currentText(), QString("Random"));
+    QCOMPARE(ItemsOf(d.new_career), (QStringList{"Random", "Thief", "Servant"}));  // until a class is chosen
+    QCOMPARE(d.subcareer->currentText(), QString("Clipper"));  // switching keeps the subcareer
+
+    d.true_advancement->click();
+    QVERIFY(!d.career_class->isEnabled());
+    QCOMPARE(d.career_class->currentText(), QString("Random"));
+    QCOMPARE(ItemsOf(d.new_career), (QStringList{"Random", "Thief", "Servant"}));
+  }
+
+  void loadsTheCareersOfAnyClassForAnyRace() {
+    Dialog d = Open({"nil"});
+    QCOMPARE(ItemsOf(d.career_class), (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
+    Pick(d.career_class, "Ranger");  // a gnome may take up a ranger's career now
+    QVERIFY(ItemsOf(d.new_career).size() > 10);
+    QVERIFY(d.new_career->isEnabled());
+    TypeInto(d.career_class, "Wa");
+    QCOMPARE(d.career_class->currentText(), QString("Random"));
+    QCOMPARE(d.new_career->currentText(), QString("Random"));
+    QVERIFY(!d.new_career->isEnabled() && !d.new_career_label->isEnabled());
+  }
+
+  void advancesAndClosesOrKeepsTheDialogOnAnError() {
+    Dialog d = Open({"Servant  Rog"});
+    TForm1& form1 = *d.session.form1;
+    Pick(d.new_career, "Servant");
+    Find<QPushButton>(d.form, "RunButton")->click();
+    QCOMPARE(form1.Character().CareerPath[0], std::string("Servant"));
+    QCOMPARE(form1.Character().CareerCount, 2);
+    QCOMPARE(Find<QLabel>(&form1, "NamePanel")->text().endsWith("Servant"), true);
+    QVERIFY(d.form->isHidden());
+    QVERIFY(form1.isEnabled());
+
+    form1.AdvanceButtonClick();
+    TypeInto(d.new_career, "Nobody");  // a typed career that is no exit
+    const chargen::Character before = form1.Character();
+    Find<QPushButton>(d.form, "RunButton")->click();
+    QCOMPARE(d.session.prompter->errors.size(), 1);
+    QVERIFY(d.session.prompter->errors.first().startsWith("There is no career \"Nobody\""));
+    QVERIFY(d.form->isVisible());
+    QVERIFY(form1.Character() == before);
+    d.form->close();
+    QVERIFY(form1.isEnabled());
+  }
+};
+
+QTEST_MAIN(Chargent3Test)
+#include "Chargent3Test.moc"

@@ -139,7 +139,13 @@ void TForm1::BuildStats() {
                              QStringLiteral("  M      WS      BS       S        T       W        I         A      "
                                             "Dex     Ld       Int      Cl       WP     Fel"),
                              {24, 55, 542, 13});
-  header->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
+  header->setStyleSheet(QStringLiteral("QLabel { color: maroon; }"));
+  // The caption places its names with blanks; a little more room per blank
+  // puts each over the middle of its column (within 3 pixels) in this font.
+  QFont header_font = WindowFont();
+  header_font.setBold(true);
+  header_font.setWordSpacing(0.65);
+  header->setFont(header_font);
 
   MakeBevel(stats, 1, {16, 48, 561, 97}, QFrame::Box);
   for (int i = 0; i < 3; ++i) MakeBevel(stats, 2 + i, {16, 72 + 24 * i, 561, 2}, QFrame::HLine);

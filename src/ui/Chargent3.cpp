@@ -1,6 +1,7 @@
 #include "ui/Chargent3.h"
 
 #include <QFrame>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QPushButton>
@@ -19,6 +20,7 @@ const QStringList kClasses = {"Random", "Academic", "Ranger", "Rogue", "Warrior"
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QRect place, bool checked) {
   auto* button = new QRadioButton(caption, parent);
   button->setObjectName(name);
+  place.setWidth(std::max(place.width(), button->sizeHint().width()));  // the font is wider than drawn for
   button->setGeometry(place);
   button->setChecked(checked);
   return button;

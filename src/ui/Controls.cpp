@@ -7,8 +7,15 @@
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place, Qt::Alignment alignment) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
-  label->setGeometry(place);
   label->setAlignment(alignment);
+  // This font is wider than the one the places were drawn for: a caption that
+  // would be cut grows away from the side it is aligned to.
+  const int needed = label->fontMetrics().horizontalAdvance(caption) + 2;
+  if (needed > place.width()) {
+    if (alignment & Qt::AlignRight) place.setLeft(place.right() + 1 - needed);
+    else place.setWidth(needed);
+  }
+  label->setGeometry(place);
   return label;
 }
 

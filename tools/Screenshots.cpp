@@ -1,0 +1,63 @@
+// Drives the program's windows as a user would and saves a picture of each:
+// the main window with a character, the creation dialog and the advancement
+// dialog. Run through tools/screenshots, which starts it under Xvfb.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <iostream>
+
+#include "model/Dice.h"
+#include "ui/Chargen.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
+#include "ui/Prompter.h"
+
+namespace {
+
+bool Save(QWidget& window, const std::filesystem::path& file) {
+  QTest::qWait(200);  // let the window paint
+  if (!window.grab().save(QString::fromStdString(file.string()))) {
+    std::cerr << "could not write " << file << "\n";
+    return false;
+  }
+  std::cout << file.string() << "\n";
+  return true;
+}
+
+void Pick(QComboBox* box, const QString& text) {
+  box->setCurrentIndex(box->findText(text));
+  emit box->textActivated(text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc != 3) {
+    std::cerr << "usage: chargen_screenshots DATA_FOLDER PICTURE_FOLDER\n";
+    return 2;
+  }
+  std::filesystem::current_path(argv[1]);
+  const std::filesystem::path pictures = argv[2];
+  TForm1 main(std::make_unique<chargen::SeededDice>(12), std::make_unique<DialogPrompter>());
+  main.show();
+  if (!QTest::qWaitForWindowExposed(&main)) return 1;
+
+  main.NewButtonClick();
+  TForm2& creation = main.Form2();
+  Pick(creation.findChild<QComboBox*>("RaceBox"), "Dwarf");
+  Pick(creation.findChild<QComboBox*>("ClassBox"), "Rogue");
+  Pick(creation.findChild<QComboBox*>("CareerBox"), "Thief");
+  bool saved = Save(creation, pictures / "creation-dialog.png");
+  creation.findChild<QPushButton*>("RunButton")->click();
+  saved = Save(main, pictures / "main-window.png") && saved;
+
+  main.AdvanceButtonClick();
+  saved = Save(main.Form3(), pictures / "advancement-dialog.png") && saved;
+  main.Form3().close();
+  return saved ? 0 : 1;
+}

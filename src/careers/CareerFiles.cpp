@@ -106,7 +106,7 @@ std::vector<std::string> ListBasicCareers(TextFile file) {
 CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
   const std::string name_line = "*" + name;
   while (!file.AtEnd()) {
-    if (file.ReadWholeLine() == name_line) return ReadRecordBody(file, name);
+    if (file.WholeLine() == name_line) return ReadRecordBody(file, name);
   }
   throw IoError("There is no career \"" + name + "\" in \"" + file.Name() + "\"", file.Name());
 }

@@ -14,13 +14,13 @@ constexpr int kTableColumns = 5;
 constexpr int kFamilyDiscount = 50;
 
 // Reads one table line and returns its bound in column and its career.
-std::pair<std::int32_t, std::string> ReadTableLine(TextFile& file, int column) {
+std::pair<std::int32_t, std::string_view> ReadTableLine(TextFile& file, int column) {
   std::int32_t bound = 0;
   for (int i = 1; i <= kTableColumns; ++i) {
     const std::int32_t number = file.ReadNumber();
     if (i == column) bound = number;
   }
-  return {bound, file.ReadTextAfterNumbers()};
+  return {bound, file.TextAfterNumbers()};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::string DrawBasicCareer(TextFile class_file, int race_index, Dice& dice) {
     // Reading numbers at the end of the file would give 0 for ever.
     if (class_file.OnlyBlanksLeft()) throw class_file.ErrorHere(io_message::kEndOfFile);
     auto [bound, career] = ReadTableLine(class_file, race_index);
-    if (bound >= roll) return career;
+    if (bound >= roll) return std::string(career);
   }
 }
 

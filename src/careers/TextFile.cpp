@@ -80,10 +80,19 @@ bool TextFile::OnlyBlanksLeft() {
 std::int32_t TextFile::ReadNumber() {
   if (OnlyBlanksLeft()) return 0;
   const std::size_t start = position_;
-  while (!AtEnd() && !IsBlank(At(position_))) ++position_;
-  const std::size_t length = position_ - start;
+  // Most numbers are a few plain digits: they are read as they are passed.
+  std::int64_t quick = 0;
+  bool plain = true;
+  const char* text = content_->data();
+  while (!AtEnd() && !IsBlank(text[position_])) {
+    const char c = text[position_++];
+    plain = plain && c >= '0' && c <= '9' && position_ - start <= 9;
+    quick = quick * 10 + (c - '0');
+  }
+  if (plain) return static_cast<std::int32_t>(quick);
 
-  const char* first = content_->data() + start;
+  const std::size_t length = position_ - start;
+  const char* first = text + start;
   const char* last = first + length;
   // from_chars takes a minus sign but not a plus.
   if (*first == '+' && length > 1 && first[1] != '-') ++first;
@@ -96,14 +105,14 @@ std::int32_t TextFile::ReadNumber() {
   return value;
 }
 
-std::string TextFile::ReadTextAfterNumbers() {
+std::string_view TextFile::TextAfterNumbers() {
   if (!AtEnd() && At(position_) != '\r') ++position_;
-  return ReadWholeLine();
+  return WholeLine();
 }
 
-std::string TextFile::ReadWholeLine() {
+std::string_view TextFile::WholeLine() {
   const std::size_t line_end = std::min(content_->find('\r', position_), end_);
-  std::string line = content_->substr(position_, line_end - position_);
+  const std::string_view line(content_->data() + position_, line_end - position_);
   position_ = line_end;
   if (!AtEnd()) ++position_;  // the CR
   if (!AtEnd() && At(position_) == '\n') ++position_;

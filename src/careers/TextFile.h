@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "careers/IoError.h"
 
@@ -40,13 +41,18 @@ class TextFile {
 
   // Drops the one separator after a number (none at a line end) and returns
   // the rest of the line, blanks included; moves to the next line.
-  std::string ReadTextAfterNumbers();
+  std::string ReadTextAfterNumbers() { return std::string(TextAfterNumbers()); }
 
   // Returns the rest of the line, blanks included; moves to the next line.
-  std::string ReadWholeLine();
+  std::string ReadWholeLine() { return std::string(WholeLine()); }
+
+  // The same, as views into the file's text, valid while any reader of this
+  // file is alive: for readers that look at many lines and keep few.
+  std::string_view TextAfterNumbers();
+  std::string_view WholeLine();
 
   // Moves to the start of the next line.
-  void SkipLine() { ReadWholeLine(); }
+  void SkipLine() { WholeLine(); }
 
   bool AtEnd() const { return position_ >= end_; }
 

@@ -99,4 +99,21 @@ void BM_GenerateBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateBatch)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same characters, made and not written.
+void BM_GenerateBatchWithoutSheets(benchmark::State& state) {
+  const CachedFolderFiles files(CHARGEN_DATA_DIR);
+  for (auto _ : state) {
+    SeededDice dice(4);
+    ProgramValues program;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+      Character character;
+      ResetCharacter(character, program);
+      RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
+      benchmark::DoNotOptimize(character);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GenerateBatchWithoutSheets)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

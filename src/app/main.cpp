@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "careers/DataFiles.h"
 #include "cli/CommandLine.h"
 
 namespace {
@@ -19,8 +20,7 @@ namespace {
 // install puts it.
 std::filesystem::path WindowProgram() {
   std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path folder = self.parent_path();
+  const std::filesystem::path folder = chargen::ProgramFolder();
   for (const std::filesystem::path& candidate :
        {folder / "chargen-window", folder / ".." / "libexec" / "chargen" / "chargen-window"}) {
     if (std::filesystem::exists(candidate, error)) return candidate;

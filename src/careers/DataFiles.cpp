@@ -27,4 +27,34 @@ TextFile CachedFolderFiles::Open(const std::string& name) const {
   return found->second;  // a copy that shares the text and starts at its beginning
 }
 
+namespace {
+
+bool HoldsDataFiles(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string extension = it->path().extension().string();
+    for (const char* data_extension : {".car", ".nam", ".skl"}) {
+      if (SameIgnoringCase(extension, data_extension)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
+                                 const std::filesystem::path& program_folder) {
+  if (HoldsDataFiles(start_directory)) return start_directory;
+  for (const char* beside : {"data", "../share/chargen/data", "../../share/chargen/data"}) {
+    const std::filesystem::path candidate = (program_folder / beside).lexically_normal();
+    if (HoldsDataFiles(candidate)) return candidate;
+  }
+  return start_directory;
+}
+
+std::filesystem::path ProgramFolder() {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 }  // namespace chargen

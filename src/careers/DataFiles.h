@@ -58,4 +58,13 @@ class CachedFolderFiles final : public DataFiles {
   mutable std::map<std::string, TextFile> read_;
 };
 
+// The folder the data files are read from: start_directory when it holds data
+// files; else, for a program started from a menu or another folder, the data
+// the build places beside the program or the install puts in share/chargen.
+std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
+                                 const std::filesystem::path& program_folder);
+
+// The folder of the running program.
+std::filesystem::path ProgramFolder();
+
 }  // namespace chargen

@@ -18,7 +18,7 @@ constexpr int kUsageError = 2;
 const std::string kUsage = std::string(
     "Usage:\n"
     "  chargen                    open the window\n"
-    "  chargen check-data [DIR]   check the data files in DIR (default: the current folder)\n"
+    "  chargen check-data [DIR]   check the data files in DIR (default: the data the window reads)\n"
     "  chargen help               show this text\n") + kGenerateUsage;
 
 int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -26,8 +26,10 @@ int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, st
     err << "check-data takes at most one folder\n" << kUsage;
     return kUsageError;
   }
-  const std::filesystem::path folder = args.size() == 3 ? args[2] : ".";
   std::error_code error;
+  const std::filesystem::path folder =
+      args.size() == 3 ? std::filesystem::path(args[2])
+                       : DataFolder(std::filesystem::current_path(error), ProgramFolder());
   if (!std::filesystem::is_directory(folder, error)) {
     err << folder.string() << ": no such folder\n";
     return kUsageError;

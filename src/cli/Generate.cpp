@@ -256,6 +256,8 @@ std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in,
 
 GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   GenerateRequest request;
+  std::error_code error;
+  request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string& {
@@ -312,7 +314,6 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   }
   if (request.Seed && request.RollsFile) throw UsageError("give --seed or --rolls, not both");
   CheckChoices(request.Choices);
-  std::error_code error;
   if (!std::filesystem::is_directory(request.Data, error)) {
     throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
   }

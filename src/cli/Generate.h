@@ -23,7 +23,7 @@ enum class OutputFormat { kSheet, kJson };
 
 // What `chargen generate` was asked for.
 struct GenerateRequest {
-  std::filesystem::path Data = ".";
+  std::filesystem::path Data;  // by default the folder the window would read
   CreationChoices Choices;
   GenerationOptions Options;
   std::int64_t Count = 1;

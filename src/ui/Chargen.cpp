@@ -90,18 +90,6 @@ QString SafeFileName(std::string name) {
 
 }  // namespace
 
-std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
-                                 const std::filesystem::path& program_folder) {
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(start_directory, error), end; !error && it != end;
-       it.increment(error)) {
-    QString extension = QFileInfo(ToQt(it->path().filename().string())).suffix().toLower();
-    if (extension == "car" || extension == "nam" || extension == "skl") return start_directory;
-  }
-  const std::filesystem::path beside = program_folder / "data";
-  return std::filesystem::is_directory(beside, error) ? beside : start_directory;
-}
-
 TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter, QWidget* parent)
     : QMainWindow(parent), dice_(std::move(dice)), prompter_(std::move(prompter)) {
   setObjectName("Form1");
@@ -125,8 +113,7 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
   std::error_code error;
   program_.StartDirectory = std::filesystem::current_path(error).string();
-  files_ = std::make_unique<chargen::FolderFiles>(
-      DataFolder(program_.StartDirectory, QApplication::applicationDirPath().toStdString()));
+  files_ = std::make_unique<chargen::FolderFiles>(chargen::DataFolder(program_.StartDirectory, chargen::ProgramFolder()));
   last_save_folder_ = QDir::homePath();
 }
 

@@ -92,8 +92,3 @@ class TForm1 : public QMainWindow {
 
 // The caption of the name panel before the first character.
 inline const QString kUnbornCharacter = QStringLiteral("Unborn Character");
-
-// The folder the data files are read from: start_directory when it holds data
-// files, else the data folder beside the program (started from a menu).
-std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
-                                 const std::filesystem::path& program_folder);

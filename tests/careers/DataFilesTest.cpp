@@ -44,5 +44,23 @@ TEST(CachedFolderFiles, ReadsAFileOnceAndEveryOpenStartsAtTheTop) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram) {
+  const auto root = std::filesystem::temp_directory_path() / "chargen-data-folder";
+  std::filesystem::remove_all(root);
+  for (const char* folder : {"start", "empty", "build/src/data", "usr/bin", "usr/libexec/chargen", "usr/share/chargen/data"}) {
+    std::filesystem::create_directories(root / folder);
+  }
+  std::ofstream(root / "start" / "Warrior.CAR") << "";
+  std::ofstream(root / "build/src/data" / "human-m.nam") << "";
+  std::ofstream(root / "usr/share/chargen/data" / "rogue.skl") << "";
+
+  EXPECT_EQ(DataFolder(root / "start", root / "build/src"), root / "start");
+  EXPECT_EQ(DataFolder(root / "empty", root / "build/src"), root / "build/src/data");
+  EXPECT_EQ(DataFolder(root / "empty", root / "usr/bin"), root / "usr/share/chargen/data");
+  EXPECT_EQ(DataFolder(root / "empty", root / "usr/libexec/chargen"), root / "usr/share/chargen/data");
+  EXPECT_EQ(DataFolder(root / "empty", root / "empty"), root / "empty");  // nothing anywhere: the start folder
+  std::filesystem::remove_all(root);
+}
+
 }  // namespace
 }  // namespace chargen

@@ -307,15 +307,6 @@ class ChargenTest : public QObject {
     QVERIFY(form.SaveClick());
     QCOMPARE(s.prompter->save_dialogs.size(), 3);
   }
-
-  void findsTheDataBesideTheProgramWhenStartedElsewhere() {
-    const auto program = scratch_ / "bin";
-    std::filesystem::create_directories(program / "data");
-    QCOMPARE(DataFolder(data_, program), data_);
-    QCOMPARE(DataFolder(scratch_, program), program / "data");
-    std::filesystem::remove_all(program);
-    QCOMPARE(DataFolder(scratch_, program), scratch_);
-  }
 };
 
 QTEST_MAIN(ChargenTest)

@@ -16,10 +16,12 @@ namespace {
 
 using namespace chargen;
 
-// Every file read afresh at each open, as the window reads them.
-void BM_Creation(benchmark::State& state) {
+// Files: FolderFiles reads every file afresh at each open, as the window
+// does; CachedFolderFiles reads each once, as one command line run does.
+template <typename Files>
+void CreationFrom(benchmark::State& state) {
   SeededDice dice(1);
-  const FolderFiles files(CHARGEN_DATA_DIR);
+  const Files files(CHARGEN_DATA_DIR);
   ProgramValues program;
   for (auto _ : state) {
     Character character;
@@ -28,20 +30,11 @@ void BM_Creation(benchmark::State& state) {
     benchmark::DoNotOptimize(character);
   }
 }
+
+void BM_Creation(benchmark::State& state) { CreationFrom<FolderFiles>(state); }
 BENCHMARK(BM_Creation);
 
-// The same with every file read once, as one command line run reads them.
-void BM_CreationReadOnce(benchmark::State& state) {
-  SeededDice dice(1);
-  const CachedFolderFiles files(CHARGEN_DATA_DIR);
-  ProgramValues program;
-  for (auto _ : state) {
-    Character character;
-    ResetCharacter(character, program);
-    RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
-    benchmark::DoNotOptimize(character);
-  }
-}
+void BM_CreationReadOnce(benchmark::State& state) { CreationFrom<CachedFolderFiles>(state); }
 BENCHMARK(BM_CreationReadOnce);
 
 Character Created(const DataFiles& files, Dice& dice) {

@@ -2,12 +2,11 @@
 
 #include <QHideEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "careers/CareerFiles.h"
 #include "sequences/Creation.h"
+#include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
 
@@ -15,7 +14,6 @@ namespace {
 
 const QStringList kRaces = {"Random", "Dwarf", "Elf", "Gnome", "Halfling", "Human"};
 const QStringList kGenders = {"Random", "Female", "Male"};
-const QStringList kAllClasses = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
 const QStringList kGnomeClasses = {"Random", "Academic", "Rogue", "Warrior"};
 
 }  // namespace
@@ -37,7 +35,7 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   MakeLabel(panel, "GenderLabel", QStringLiteral("Gender"), {46, 56, 35, 13}, right);
   gender_box_ = MakeChoiceBox(panel, "GenderBox", kGenders, {96, 56, 153, 21}, [this] { GenderChange(); });
   MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {24, 88, 59, 13}, right);
-  class_box_ = MakeChoiceBox(panel, "ClassBox", kAllClasses, {96, 88, 153, 21}, [this] { ClassChange(); });
+  class_box_ = MakeChoiceBox(panel, "ClassBox", kClassItems, {96, 88, 153, 21}, [this] { ClassChange(); });
   career_label_ = MakeLabel(panel, "CareerLabel", QStringLiteral("Initial Career"), {23, 120, 58, 13}, right);
   career_label_->setEnabled(false);
   career_box_ = MakeChoiceBox(panel, "CareerBox", {"Random"}, {96, 120, 153, 21}, [this] { CareerBoxChange(); });
@@ -51,6 +49,8 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   run_button_->setGeometry(72, 208, 113, 33);
   run_button_->setDefault(true);
   connect(run_button_, &QPushButton::clicked, this, &TForm2::RunButtonClick);
+  careers_ = std::make_unique<CareerChoices>(form1_, class_box_, career_label_, career_box_, subcareer_label_,
+                                             subcareer_box_);
 
   setTabOrder(run_button_, race_box_);
   setTabOrder(race_box_, class_box_);
@@ -62,9 +62,7 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
 void TForm2::Open() {
   if (!placed_) {
     placed_ = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
   }
   show();
   raise();
@@ -81,7 +79,7 @@ void TForm2::RaceChange() {
     }
     ReplaceItems(class_box_, kGnomeClasses);
   } else {
-    ReplaceItems(class_box_, kAllClasses);
+    ReplaceItems(class_box_, kClassItems);
   }
 }
 
@@ -90,45 +88,9 @@ void TForm2::GenderChange() {
   if (gender != "Male" && gender != "Female") gender_box_->setEditText(QStringLiteral("Random"));
 }
 
-void TForm2::ClassChange() {
-  if (!kAllClasses.mid(1).contains(class_box_->currentText())) {
-    class_box_->setEditText(QStringLiteral("Random"));
-    career_box_->setEditText(QStringLiteral("Random"));
-    career_label_->setEnabled(false);
-    career_box_->setEnabled(false);
-  } else {
-    career_box_->clear();
-    career_box_->addItem(QStringLiteral("Random"));
-    career_box_->setEditText(QStringLiteral("Random"));
-    try {
-      const chargen::DataFiles& files = form1_.Files();
-      for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
-        career_box_->addItem(ToQt(career));
-      }
-    } catch (const chargen::CommandError& error) {
-      form1_.ShowError(error);
-      return;
-    }
-    career_label_->setEnabled(true);
-    career_box_->setEnabled(true);
-  }
-  subcareer_box_->setEditText(QStringLiteral("Random"));
-  subcareer_box_->setEnabled(false);
-  subcareer_label_->setEnabled(false);
-}
+void TForm2::ClassChange() { careers_->ClassChange(); }
 
-void TForm2::CareerBoxChange() {
-  subcareer_box_->setEditText(QStringLiteral("Random"));
-  const QStringList subcareers = SubcareerItems(Text(career_box_));
-  const bool family = !subcareers.isEmpty();
-  if (family) {
-    subcareer_box_->clear();
-    subcareer_box_->addItems(subcareers);
-    subcareer_box_->setEditText(QStringLiteral("Random"));
-  }
-  subcareer_box_->setEnabled(family);
-  subcareer_label_->setEnabled(family);
-}
+void TForm2::CareerBoxChange() { careers_->CareerChange(); }
 
 void TForm2::RunButtonClick() {
   const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_), Text(career_box_),

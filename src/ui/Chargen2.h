@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
+
+#include "ui/CareerChoices.h"
 
 class QComboBox;
 class QLabel;
@@ -39,5 +42,6 @@ class TForm2 : public QDialog {
   QLabel* subcareer_label_;
   QComboBox* subcareer_box_;
   QPushButton* run_button_;
+  std::unique_ptr<CareerChoices> careers_;
   bool placed_ = false;
 };

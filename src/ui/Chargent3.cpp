@@ -2,20 +2,17 @@
 
 #include <QFrame>
 #include <algorithm>
-#include <QGuiApplication>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "careers/CareerFiles.h"
 #include "sequences/Advancement.h"
+#include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
 
 namespace {
-
-const QStringList kClasses = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
 
 QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QRect place, bool checked) {
   auto* button = new QRadioButton(caption, parent);
@@ -45,7 +42,7 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
       MakeRadio(panel, "TrueAdvancementButton", QStringLiteral("True Advancement"), {72, 48, 113, 17}, true);
   class_label_ = MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {16, 80, 59, 13}, right);
   class_label_->setEnabled(false);
-  class_box_ = MakeChoiceBox(panel, "ClassBox", kClasses, {88, 80, 153, 21}, [this] { ClassChange(); });
+  class_box_ = MakeChoiceBox(panel, "ClassBox", kClassItems, {88, 80, 153, 21}, [this] { ClassChange(); });
   class_box_->setEnabled(false);
   new_career_label_ = MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Career"), {17, 112, 56, 13}, right);
   new_career_box_ =
@@ -67,6 +64,8 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
     if (on) TrueAdvancementButtonClick();
   });
   connect(run_button_, &QPushButton::clicked, this, &TForm3::RunButtonClick);
+  careers_ = std::make_unique<CareerChoices>(form1_, class_box_, new_career_label_, new_career_box_,
+                                             subcareer_label_, subcareer_box_);
 
   setTabOrder(run_button_, new_career_box_);
   setTabOrder(new_career_box_, new_basic_button_);
@@ -114,9 +113,7 @@ void TForm3::Open() {
   }
   if (!placed_) {
     placed_ = true;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-      move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
   }
   show();
   raise();
@@ -146,45 +143,9 @@ void TForm3::TrueAdvancementButtonClick() {
   ListExits();
 }
 
-void TForm3::ClassChange() {
-  if (!kClasses.mid(1).contains(class_box_->currentText())) {
-    class_box_->setEditText(QStringLiteral("Random"));
-    new_career_box_->setEditText(QStringLiteral("Random"));
-    new_career_label_->setEnabled(false);
-    new_career_box_->setEnabled(false);
-  } else {
-    new_career_box_->clear();
-    new_career_box_->addItem(QStringLiteral("Random"));
-    new_career_box_->setEditText(QStringLiteral("Random"));
-    try {
-      const chargen::DataFiles& files = form1_.Files();
-      for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
-        new_career_box_->addItem(ToQt(career));
-      }
-    } catch (const chargen::CommandError& error) {
-      form1_.ShowError(error);
-      return;
-    }
-    new_career_label_->setEnabled(true);
-    new_career_box_->setEnabled(true);
-  }
-  subcareer_box_->setEditText(QStringLiteral("Random"));
-  subcareer_box_->setEnabled(false);
-  subcareer_label_->setEnabled(false);
-}
+void TForm3::ClassChange() { careers_->ClassChange(); }
 
-void TForm3::NewCareerBoxChange() {
-  subcareer_box_->setEditText(QStringLiteral("Random"));
-  const QStringList subcareers = SubcareerItems(Text(new_career_box_));
-  const bool family = !subcareers.isEmpty();
-  if (family) {
-    subcareer_box_->clear();
-    subcareer_box_->addItems(subcareers);
-    subcareer_box_->setEditText(QStringLiteral("Random"));
-  }
-  subcareer_box_->setEnabled(family);
-  subcareer_label_->setEnabled(family);
-}
+void TForm3::NewCareerBoxChange() { careers_->CareerChange(); }
 
 void TForm3::RunButtonClick() {
   const chargen::AdvancementChoices choices{

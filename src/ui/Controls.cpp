@@ -1,6 +1,8 @@
 #include "ui/Controls.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "careers/Families.h"
 
@@ -34,6 +36,12 @@ QStringList SubcareerItems(const std::string& career) {
     items << ToQt(subcareer.substr(family->Name.size() + 3));  // after "<family> - "
   }
   return items;
+}
+
+void CentreOnScreen(QWidget* window) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    window->move(screen->availableGeometry().center() - window->rect().center());
+  }
 }
 
 QFont WindowFont() {

@@ -33,6 +33,10 @@ QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& i
   return box;
 }
 
+inline const QString kRandomItem = QStringLiteral("Random");
+// "Random" and the four career classes, as the class boxes list them.
+inline const QStringList kClassItems = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
+
 // Replaces the items of box and keeps its text.
 void ReplaceItems(QComboBox* box, const QStringList& items);
 
@@ -42,6 +46,9 @@ inline QString ToQt(const std::string& text) { return QString::fromStdString(tex
 // The subcareer list of a career with subcareers ("Random" first), or an
 // empty list for any other career.
 QStringList SubcareerItems(const std::string& career);
+
+// Moves window to the middle of the screen.
+void CentreOnScreen(QWidget* window);
 
 // The font every window uses: one that Linux has, in which the stats header
 // lines up with its columns.

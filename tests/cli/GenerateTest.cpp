@@ -9,6 +9,7 @@
 #include "cli/CommandLine.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
+#include "support/Files.h"
 
 namespace chargen {
 namespace {
@@ -44,12 +45,7 @@ class GenerateTest : public ::testing::Test {
     const int status = RunGenerate(request, in, out, err);
     return {status, out.str(), err.str()};
   }
-  static std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
+  static std::string Read(const std::filesystem::path& path) { return testing::ReadFile(path); }
   std::filesystem::path folder_;
 };
 

@@ -15,6 +15,7 @@
 #include "model/CommandError.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
+#include "support/Files.h"
 #include "support/TinyData.h"
 
 namespace chargen {
@@ -25,10 +26,7 @@ using Contents = testing::FileContents;
 Contents Shipped() {
   Contents files;
   for (const auto& entry : std::filesystem::directory_iterator(CHARGEN_DATA_DIR)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    files[entry.path().filename().string()] = content.str();
+    files[entry.path().filename().string()] = testing::ReadFile(entry.path());
   }
   return files;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "careers/IoError.h"
+#include "support/Files.h"
 
 namespace chargen {
 namespace {
@@ -128,12 +129,7 @@ class SaveCharacterTest : public ::testing::Test {
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(folder_);
   }
-  static std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
-  }
+  static std::string Read(const std::filesystem::path& path) { return testing::ReadFile(path); }
   std::filesystem::path folder_;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "WindowTesting.h"
+#include "support/Files.h"
 
 class ChargenTest : public QObject {
   Q_OBJECT
@@ -255,8 +256,7 @@ class ChargenTest : public QObject {
     s.prompter->exit_answers = {false};
     s.prompter->save_answers = {QString::fromStdString(sheet.string())};
     QVERIFY(form.close());
-    std::ifstream in(sheet, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string written = chargen::testing::ReadFile(sheet);
     QCOMPARE(written, chargen::FormatSheet(c));
 
     // No, then a folder that cannot be written: the error, and the program stays.

@@ -10,6 +10,7 @@
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "WindowTesting.h"
+#include "support/Files.h"
 
 class SessionTest : public QObject {
   Q_OBJECT
@@ -55,8 +56,7 @@ class SessionTest : public QObject {
     QCOMPARE(s.prompter->exit_questions, 0);
     QVERIFY(!main.isVisible());
 
-    std::ifstream in(sheet, std::ios::binary);
-    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string written = chargen::testing::ReadFile(sheet);
     QCOMPARE(written, chargen::FormatSheet(hero));
     const std::string path = "Career Path: " + hero.CareerPath[1] + ", " + hero.CareerPath[2] + ", " +
                              hero.CareerPath[3] + "\r\n";

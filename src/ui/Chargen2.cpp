@@ -19,15 +19,7 @@ const QStringList kGnomeClasses = {"Random", "Academic", "Rogue", "Warrior"};
 }  // namespace
 
 TForm2::TForm2(TForm1& form1) : form1_(form1) {
-  setObjectName("Form2");
-  setWindowTitle(QStringLiteral("Creation Control Center"));
-  setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-  resize(281, 281);  // the window less its frame
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setGeometry(8, 8, 265, 265);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QFrame* panel = SetUpDialog(this, "Form2", QStringLiteral("Creation Control Center"), 265);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   MakeLabel(panel, "RaceLabel", QStringLiteral("Race"), {55, 24, 26, 13}, right);

@@ -26,15 +26,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
 }  // namespace
 
 TForm3::TForm3(TForm1& form1) : form1_(form1) {
-  setObjectName("Form3");
-  setWindowTitle(QStringLiteral("Advancement Control Center"));
-  setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
-  resize(273, 273);  // the window less its frame
-  auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
-  panel->setGeometry(8, 8, 257, 257);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  QFrame* panel = SetUpDialog(this, "Form3", QStringLiteral("Advancement Control Center"), 257);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
   new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New Basic Career"), {72, 24, 113, 17}, false);

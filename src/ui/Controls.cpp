@@ -38,6 +38,21 @@ QStringList SubcareerItems(const std::string& career) {
   return items;
 }
 
+QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int panel_size) {
+  constexpr int kMargin = 8;
+  dialog->setObjectName(name);
+  dialog->setWindowTitle(title);
+  dialog->setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                         Qt::WindowCloseButtonHint);
+  dialog->setFont(WindowFont());
+  dialog->resize(panel_size + 2 * kMargin, panel_size + 2 * kMargin);  // the window less its frame
+  auto* panel = new QFrame(dialog);
+  panel->setObjectName("Panel1");
+  panel->setGeometry(kMargin, kMargin, panel_size, panel_size);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  return panel;
+}
+
 void CentreOnScreen(QWidget* window) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     window->move(screen->availableGeometry().center() - window->rect().center());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDialog>
+#include <QFrame>
 #include <QFont>
 #include <QLineEdit>
 #include <QLabel>
@@ -46,6 +48,10 @@ inline QString ToQt(const std::string& text) { return QString::fromStdString(tex
 // The subcareer list of a career with subcareers ("Random" first), or an
 // empty list for any other career.
 QStringList SubcareerItems(const std::string& career);
+
+// Names and titles a dialog, sized to hold one square panel (Panel1) of
+// panel_size pixels 8 pixels in from its edges, and returns the panel.
+QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int panel_size);
 
 // Moves window to the middle of the screen.
 void CentreOnScreen(QWidget* window);

@@ -99,7 +99,9 @@ void TForm2::RunButtonClick() {
   close();
 }
 
+void TForm2::FormClose() { form1_.setEnabled(true); }
+
 void TForm2::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) form1_.setEnabled(true);  // not when minimised
+  if (!event->spontaneous()) FormClose();  // not when minimised
   QDialog::hideEvent(event);
 }

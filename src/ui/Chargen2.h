@@ -26,6 +26,8 @@ class TForm2 : public QDialog {
   void ClassChange();
   void CareerBoxChange();
   void RunButtonClick();
+  // The dialog has gone: the main window is enabled again.
+  void FormClose();
 
  protected:
   // FormClose: however the dialog goes (Generate, its close box, Esc), the

@@ -155,7 +155,9 @@ void TForm3::RunButtonClick() {
   form1_.setEnabled(true);
 }
 
+void TForm3::FormClose() { form1_.setEnabled(true); }
+
 void TForm3::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) form1_.setEnabled(true);  // not when minimised
+  if (!event->spontaneous()) FormClose();  // not when minimised
   QDialog::hideEvent(event);
 }

@@ -28,6 +28,8 @@ class TForm3 : public QDialog {
   void ClassChange();
   void NewCareerBoxChange();
   void RunButtonClick();
+  // The dialog has gone: the main window is enabled again.
+  void FormClose();
 
  protected:
   // FormClose: the main window is enabled again however the dialog goes.

@@ -86,8 +86,8 @@ std::int32_t TextFile::ReadNumber() {
   const char* text = content_->data();
   while (!AtEnd() && !IsBlank(text[position_])) {
     const char c = text[position_++];
-    plain = plain && c >= '0' && c <= '9' && position_ - start <= 9;
-    quick = quick * 10 + (c - '0');
+    plain = plain && c >= '0' && c <= '9' && position_ - start <= 9;  // 9 digits always fit
+    if (plain) quick = quick * 10 + (c - '0');
   }
   if (plain) return static_cast<std::int32_t>(quick);
 

@@ -69,6 +69,7 @@ TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
       {"too large for 32 bits", "2147483648", 1},
       {"too small for 32 bits", "-2147483649", 1},
       {"a token over 32 characters", std::string(32, '0') + "9", 1},
+      {"twenty nines, beyond any integer", std::string(20, '9'), 1},
       {"a hexadecimal number", "0x1F", 1},
       {"a name line where a number is due", "*Scout\r\n", 1},
   };

@@ -49,16 +49,11 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   setTabOrder(class_box_, gender_box_);
   setTabOrder(gender_box_, career_box_);
   setTabOrder(career_box_, subcareer_box_);
+  CentreOnScreen(this);
 }
 
 void TForm2::Open() {
-  if (!placed_) {
-    placed_ = true;
-    CentreOnScreen(this);
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowInFront(this);
 }
 
 void TForm2::RaceChange() {

@@ -45,5 +45,4 @@ class TForm2 : public QDialog {
   QComboBox* subcareer_box_;
   QPushButton* run_button_;
   std::unique_ptr<CareerChoices> careers_;
-  bool placed_ = false;
 };

@@ -64,6 +64,7 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
   setTabOrder(new_basic_button_, true_advancement_button_);
   setTabOrder(true_advancement_button_, class_box_);
   setTabOrder(class_box_, subcareer_box_);
+  CentreOnScreen(this);
 }
 
 bool TForm3::HasNoExits() const { return form1_.Character().CareerExits[1] == chargen::kNoExits; }
@@ -103,13 +104,7 @@ void TForm3::Open() {
     subcareer_label_->setEnabled(false);
     ListExits();
   }
-  if (!placed_) {
-    placed_ = true;
-    CentreOnScreen(this);
-  }
-  show();
-  raise();
-  activateWindow();
+  ShowInFront(this);
 }
 
 void TForm3::NewBasicButtonClick() {

@@ -50,5 +50,4 @@ class TForm3 : public QDialog {
   QComboBox* subcareer_box_;
   QPushButton* run_button_;
   std::unique_ptr<CareerChoices> careers_;
-  bool placed_ = false;
 };

@@ -59,6 +59,12 @@ void CentreOnScreen(QWidget* window) {
   }
 }
 
+void ShowInFront(QWidget* window) {
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
 QFont WindowFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(11);

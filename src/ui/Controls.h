@@ -56,6 +56,9 @@ QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int
 // Moves window to the middle of the screen.
 void CentreOnScreen(QWidget* window);
 
+// Shows window, without waiting for it, in front of the others.
+void ShowInFront(QWidget* window);
+
 // The font every window uses: one that Linux has, in which the stats header
 // lines up with its columns.
 QFont WindowFont();

@@ -472,6 +472,14 @@ void TForm1::ExportPdfClick() {
   }
 }
 
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  for (QWidget* dialog : {static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form3_.get())}) {
+    if (dialog != nullptr && dialog->isVisible()) dialog->activateWindow();
+  }
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
   if (name_panel_->text() == kUnbornCharacter) program_.Saved = true;
   if (!program_.Saved && !prompter_->ExitWithoutSave(this) && !SaveClick()) {

@@ -76,6 +76,8 @@ class TForm1 : public QMainWindow {
   // Exit, Alt+F4 and the window's close box alike ask before an unsaved
   // character is lost.
   void closeEvent(QCloseEvent* event) override;
+  // While a dialog is open, the window hands its keyboard focus on to it.
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();

@@ -79,7 +79,8 @@ QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int
   constexpr int kMargin = 8;
   dialog->setObjectName(name);
   dialog->setWindowTitle(title);
-  dialog->setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+  // A dialog window: the window manager keeps it above the window it is tied to.
+  dialog->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint);
   dialog->setFont(WindowFont());
   dialog->resize(panel_size + 2 * kMargin, panel_size + 2 * kMargin);  // the window less its frame

@@ -191,7 +191,10 @@ class DesktopTest : public QObject {
       else form.AdvanceButtonClick();
       QVERIFY(dialog->isVisible());
       QVERIFY(dialog->isEnabled());
+      QCOMPARE(dialog->windowType(), Qt::Dialog);  // what the window manager keeps above its owner
       QCOMPARE(dialog->windowHandle()->transientParent(), form.windowHandle());
+      form.activateWindow();  // a click on the main window hands the keys on to the dialog
+      QTRY_VERIFY(dialog->isActiveWindow());
       QVERIFY2((dialog->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 4,
                qPrintable(QStringLiteral("dialog at %1,%2, window at %3,%4")
                               .arg(dialog->frameGeometry().center().x()).arg(dialog->frameGeometry().center().y())

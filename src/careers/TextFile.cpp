@@ -39,20 +39,40 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
 
 std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::path& path,
                                                        const std::string& shown_name) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe would block the open, a device might never end: both are refused
+  // before they are opened, and again after, should the name have changed hands.
+  auto refuse_kind = [&](const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) throw IoError::FromErrno(EISDIR, shown_name);
+    if (!S_ISREG(info.st_mode)) throw IoError(io_message::kNotPlainFile, shown_name);
+    if (info.st_size > kMostDataFileBytes) throw IoError(io_message::kTooLarge, shown_name);
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) throw IoError::FromErrno(errno, shown_name);
+  refuse_kind(info);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw IoError::FromErrno(errno, shown_name);
   std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error_number = errno;
-      ::close(fd);
-      throw IoError::FromErrno(error_number, shown_name);
+  try {
+    if (::fstat(fd, &info) != 0) throw IoError::FromErrno(errno, shown_name);
+    refuse_kind(info);
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        throw IoError::FromErrno(errno, shown_name);
+      }
+      if (got == 0) break;
+      content.append(buffer, static_cast<std::size_t>(got));
+      // A file that grows while it is read is held to the same limit.
+      if (content.size() > static_cast<std::size_t>(kMostDataFileBytes)) {
+        throw IoError(io_message::kTooLarge, shown_name);
+      }
     }
-    if (got == 0) break;
-    content.append(buffer, static_cast<std::size_t>(got));
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
   return std::make_shared<const std::string>(std::move(content));
@@ -73,8 +93,15 @@ TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
       end_(std::min(content_->find(kEndOfText), content_->size())) {}
 
 bool TextFile::OnlyBlanksLeft() {
-  while (!AtEnd() && IsBlank(At(position_))) ++position_;
-  return AtEnd();
+  const char* text = content_->data();
+  while (position_ < end_) {
+    const char c = text[position_];
+    if (!IsBlank(c)) return false;
+    // CR LF is one line end: its LF follows a CR.
+    if (c == '\r' || (c == '\n' && (position_ == 0 || text[position_ - 1] != '\r'))) ++line_;
+    ++position_;
+  }
+  return true;
 }
 
 std::int32_t TextFile::ReadNumber() {
@@ -106,22 +133,32 @@ std::int32_t TextFile::ReadNumber() {
 }
 
 std::string_view TextFile::TextAfterNumbers() {
-  if (!AtEnd() && At(position_) != '\r') ++position_;
+  if (!AtEnd() && At(position_) != '\r' && At(position_) != '\n') ++position_;
   return WholeLine();
 }
 
 std::string_view TextFile::WholeLine() {
-  const std::size_t line_end = std::min(content_->find('\r', position_), end_);
-  const std::string_view line(content_->data() + position_, line_end - position_);
+  const char* text = content_->data();
+  std::size_t line_end = position_;
+  // Most characters are above CR: one comparison passes them.
+  while (line_end < end_) {
+    const char c = text[line_end];
+    if (static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n')) break;
+    ++line_end;
+  }
+  const std::string_view line(text + position_, line_end - position_);
   position_ = line_end;
-  if (!AtEnd()) ++position_;  // the CR
-  if (!AtEnd() && At(position_) == '\n') ++position_;
+  if (position_ < end_) {
+    ++line_;
+    if (text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
+  }
   return line;
 }
 
-int TextFile::Line() const {
-  const auto ends = std::count(content_->begin(), content_->begin() + static_cast<std::ptrdiff_t>(position_), '\r');
-  return static_cast<int>(ends) + 1;
+std::string_view TextFile::Token() const {
+  std::size_t token_end = position_;
+  while (token_end < end_ && !IsBlank(At(token_end))) ++token_end;
+  return std::string_view(*content_).substr(position_, token_end - position_);
 }
 
 }  // namespace chargen

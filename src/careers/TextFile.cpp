@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace chargen {
@@ -93,15 +95,30 @@ TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
       end_(std::min(content_->find(kEndOfText), content_->size())) {}
 
 bool TextFile::OnlyBlanksLeft() {
-  const char* text = content_->data();
-  while (position_ < end_) {
-    const char c = text[position_];
-    if (!IsBlank(c)) return false;
-    // CR LF is one line end: its LF follows a CR.
-    if (c == '\r' || (c == '\n' && (position_ == 0 || text[position_ - 1] != '\r'))) ++line_;
-    ++position_;
+  while (!AtEnd() && IsBlank(At(position_))) ++position_;
+  return AtEnd();
+}
+
+int TextFile::Line() const {
+  // Only the stretch passed since the last count is counted: a reader that
+  // asks at every line still reads its file in one pass.
+  if (position_ >= counted_) {
+    line_ += LineEndsBetween(counted_, position_);
+  } else {
+    line_ -= LineEndsBetween(position_, counted_);
   }
-  return true;
+  counted_ = position_;
+  return line_;
+}
+
+int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
+  const char* text = content_->data();
+  int ends = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    // CR LF is one line end, counted at its CR.
+    ends += text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r'));
+  }
+  return ends;
 }
 
 std::int32_t TextFile::ReadNumber() {
@@ -139,20 +156,32 @@ std::string_view TextFile::TextAfterNumbers() {
 
 std::string_view TextFile::WholeLine() {
   const char* text = content_->data();
-  std::size_t line_end = position_;
-  // Most characters are above CR: one comparison passes them.
-  while (line_end < end_) {
-    const char c = text[line_end];
-    if (static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n')) break;
-    ++line_end;
-  }
+  const std::size_t line_end = LineEnd(position_);
   const std::string_view line(text + position_, line_end - position_);
   position_ = line_end;
-  if (position_ < end_) {
-    ++line_;
-    if (text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
-  }
+  if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
   return line;
+}
+
+std::size_t TextFile::LineEnd(std::size_t from) const {
+  const char* text = content_->data();
+  // Eight characters at a time: the mask marks every character below 14
+  // (and perhaps some just above one), of which only a CR or an LF ends the line.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = from;
+  for (; at + 8 <= end_; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text + at, 8);
+    for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
+      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
+      if (text[candidate] == '\r' || text[candidate] == '\n') return candidate;
+    }
+  }
+  for (; at < end_; ++at) {
+    if (text[at] == '\r' || text[at] == '\n') return at;
+  }
+  return end_;
 }
 
 std::string_view TextFile::Token() const {

@@ -21,7 +21,8 @@ namespace chargen {
 // The file is read whole when opened; a file larger than kMostDataFileBytes,
 // and anything that is no plain file (a pipe, a device), is refused unread.
 // Every failure is an IoError naming the file and, for a bad number, the line.
-// The reader counts the line ends it passes, so that Line() costs nothing.
+// The reader counts line ends only as far as it has moved since Line() was
+// last asked, so that a reader asking at every line stays linear.
 class TextFile {
  public:
   // Opens name in folder. When no file has that exact name, a file whose name
@@ -62,7 +63,7 @@ class TextFile {
   bool OnlyBlanksLeft();
 
   // The 1-based number of the line the reader stands on.
-  int Line() const { return line_; }
+  int Line() const;
 
   // The characters from the reader's position to the next one of code 32 or
   // less: after a number failed to read, the token that is no number.
@@ -78,12 +79,19 @@ class TextFile {
 
  private:
   char At(std::size_t index) const { return (*content_)[index]; }
+  // Where the line that holds from ends: its CR or LF, else end_.
+  std::size_t LineEnd(std::size_t from) const;
 
   std::string name_;
   std::shared_ptr<const std::string> content_;
   std::size_t end_;  // the readable text ends here, at the first 0x1A
+  // The number of lines costs nothing until asked for: then the line ends
+  // passed since it was last asked are counted.
+  int LineEndsBetween(std::size_t from, std::size_t to) const;
+
   std::size_t position_ = 0;
-  int line_ = 1;  // the line ends before position_, plus one
+  mutable std::size_t counted_ = 0;  // line_ is the line of this position
+  mutable int line_ = 1;
 };
 
 // The longest token a number may be written with.

@@ -193,6 +193,26 @@ TEST_F(TextFileOnDisk, RefusesWhatIsNoPlainFileOfTextSizeBeforeReadingIt) {
   EXPECT_TRUE(largest.AtEnd());
 }
 
+// Lines are searched several characters at a time: a line end is found
+// wherever it stands, after tabs, control and 8-bit characters alike.
+TEST(TextFile, FindsALineEndAtEveryPlace) {
+  const std::string fillers[] = {"a", "\t", "\x0e", "\x01", "\xe9", "\x8d", " "};
+  for (const std::string& filler : fillers) {
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+      for (std::size_t length = 0; length < 20; ++length) {
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) line += i % 3 == 1 ? filler : std::string("b");
+        TextFile file("fixture", line + end + line + "x" + end + "last");
+        ASSERT_EQ(file.ReadWholeLine(), line) << length;
+        ASSERT_EQ(file.ReadWholeLine(), line + "x") << length;
+        ASSERT_EQ(file.Line(), 3);
+        ASSERT_EQ(file.ReadWholeLine(), "last");
+        ASSERT_TRUE(file.AtEnd());
+      }
+    }
+  }
+}
+
 TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
   std::string content;
   for (int i = 1; i <= 100'000; ++i) content += std::to_string(i) + (i % 3 == 0 ? " x\n" : " x\r\n");

@@ -20,9 +20,6 @@ struct EntryChoices {
   std::string Subcareer = kRandom;
 };
 
-// The most money dice a record may ask for; more is a data error, not a wait.
-inline constexpr std::int32_t kMostMoneyDice = 1000;
-
 // Enters the character into NewCareer: the initial career when CareerCount is
 // 1, else the career of an advancement (CareerCount already raised). Chooses
 // the file, settles the subcareer, then applies the record in file order:

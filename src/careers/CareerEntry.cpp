@@ -22,7 +22,9 @@ bool OnlyAtCreation(const std::string& skill) {
   return skill == "Luck" || skill == "Very Resilient" || skill == "Very Tough";
 }
 
-std::string CareerFile(const Character& character, const EntryChoices& choices) {
+}  // namespace
+
+std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices) {
   if (character.CareerCount == 1) return ClassFileOf(character.CareerClass);
   if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
   std::string file = FileOfCode(character.CareerFileCode);
@@ -32,6 +34,16 @@ std::string CareerFile(const Character& character, const EntryChoices& choices) 
   }
   return file;
 }
+
+void RefuseTooManyMoneyDice(const CareerRecord& record, const std::string& file) {
+  if (record.MoneyDice > kMostMoneyDice) {
+    throw IoError("The career \"" + record.Name + "\" asks for " + std::to_string(record.MoneyDice) +
+                      " money dice, more than " + std::to_string(kMostMoneyDice),
+                  file);
+  }
+}
+
+namespace {
 
 // value + amount, refused when the sum leaves the range of a 32-bit integer.
 std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
@@ -120,11 +132,7 @@ void TakeTrappings(Character& character, const CareerRecord& record, Dice& dice)
 }
 
 void TakeMoney(Character& character, const CareerRecord& record, const std::string& file, Dice& dice) {
-  if (record.MoneyDice > kMostMoneyDice) {
-    throw IoError("The career \"" + record.Name + "\" asks for " + std::to_string(record.MoneyDice) +
-                      " money dice, more than " + std::to_string(kMostMoneyDice),
-                  file);
-  }
+  RefuseTooManyMoneyDice(record, file);
   const int sum = record.MoneyDice > 0 ? RollDice(dice, record.MoneyDice, 6) : 0;
   if (character.GoldCrowns < sum) character.GoldCrowns = sum;
 }
@@ -132,7 +140,7 @@ void TakeMoney(Character& character, const CareerRecord& record, const std::stri
 }  // namespace
 
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice) {
-  std::string file = CareerFile(character, choices);
+  std::string file = CareerFileOfEntry(character, choices);
   if (character.CareerCount > 1 && choices.TrueAdvancement && character.CareerFileCode == "Mag") {
     AddMagickalCareerPoints(character, dice);
   }

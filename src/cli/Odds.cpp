@@ -43,10 +43,10 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 // A table of chances, highest first, with the career file of each.
-void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances) {
+void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances, const char* heading = "  Chance") {
   std::size_t width = 6;
   for (const CareerChance& chance : chances) width = std::max(width, chance.Career.size());
-  out << "  Chance  " << Padded("Career", width) << "  File\n";
+  out << heading << "  " << Padded("Career", width) << "  File\n";
   for (const CareerChance& chance : chances) {
     out << Percent(chance.Probability) << "  " << Padded(chance.Career, width) << "  " << chance.File << "\n";
   }
@@ -122,7 +122,7 @@ void LongRunReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostr
   }
   out << "Long run: each career's share of the first " << run.Careers
       << " careers of characters created at random and advanced by random exits\n";
-  WriteChances(out, reached);
+  WriteChances(out, reached, "   Share");
   out << "\nShare per career file:\n";
   for (const odds::FileShare& file : run.Files) out << Percent(file.Share) << "  " << file.File << "\n";
   out << "\nNever reached (share 0): " << run.Unreached.size() << (run.Unreached.size() == 1 ? " career" : " careers")

@@ -149,7 +149,7 @@ struct CareerOdds::Impl {
     std::vector<ItemChance> items;
     for (std::string& career : ListBasicCareers(files.Open(ClassFileOf(career_class)))) {
       const auto found = by_name.find(career);
-      items.push_back({std::move(career), found == by_name.end() ? 0.0 : found->second});
+      items.push_back({std::move(career), found == by_name.end() ? 0.0 : found->second, career_class});
     }
     return items;
   }
@@ -266,10 +266,31 @@ std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race, cons
   return Sorted(total);
 }
 
-std::vector<ItemChance> CareerOdds::BasicItems(const std::string& race, const std::string& career_class) {
+std::vector<ItemChance> CareerOdds::BasicItems(const std::string& race, const std::string& class_choice) {
   RequireRace(race);
-  ClassFileOf(career_class);
-  return impl_->Items(career_class, impl_->Draws(career_class, RaceIndexOf(race)));
+  if (class_choice != kRandom) ClassFileOf(class_choice);
+  Character character;
+  character.Race = race;
+  character.RaceIndex = RaceIndexOf(race);
+  AdvancementChoices choices;
+  choices.Mode = AdvanceMode::kNewBasicCareer;
+  choices.CareerClass = class_choice;
+  const auto chosen = AllOutcomes([&](Dice& dice) {
+    Character choosing = character;
+    ChooseBasicCareer(choosing, choices, impl_->files, dice);
+    return std::make_pair(choosing.NewCareerClass, choosing.NewCareer);
+  });
+  std::vector<std::string> classes;  // in the order the dice give them
+  std::map<std::string, std::map<std::string, double>> by_class;
+  for (const auto& [basic, chance] : chosen) {
+    if (std::find(classes.begin(), classes.end(), basic.first) == classes.end()) classes.push_back(basic.first);
+    by_class[basic.first][basic.second] += chance;
+  }
+  std::vector<ItemChance> items;
+  for (const std::string& career_class : classes) {
+    for (ItemChance& item : impl_->Items(career_class, by_class[career_class])) items.push_back(std::move(item));
+  }
+  return items;
 }
 
 std::vector<CareerPlace> CareerOdds::FindCareer(const std::string& career) {

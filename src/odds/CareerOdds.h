@@ -35,6 +35,7 @@ struct CareerChance {
 struct ItemChance {
   std::string Item;
   double Probability = 0;
+  std::string CareerClass;  // the class whose table lists the item; empty for an exit
 };
 
 // Sorted by probability, highest first; equal ones by career, then file.
@@ -86,9 +87,12 @@ class CareerOdds {
                                          const std::string& class_choice = "Random");
 
   // The advancement dialog's New Career list in New Basic Career mode for
-  // career_class (a class name): each item of its table, in table order, with
-  // the chance that a random career of that class gives it to race.
-  std::vector<ItemChance> BasicItems(const std::string& race, const std::string& career_class);
+  // class_choice: each item of the class's table, in table order, with the
+  // chance that a random career of that class gives it to race. For "Random",
+  // the four tables one after the other in the order of the D4 (Warrior,
+  // Ranger, Rogue, Academic), each item with the chance of the D4 and the table
+  // together.
+  std::vector<ItemChance> BasicItems(const std::string& race, const std::string& class_choice);
 
   // The career files holding a record of career, in file-code order; a file
   // that cannot be read is passed over.

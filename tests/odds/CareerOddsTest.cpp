@@ -175,6 +175,22 @@ TEST_F(CareerOddsTest, BasicCareersDrawAClassOfFourForAnyRace) {
   ASSERT_EQ(items.size(), 3u);
   EXPECT_NEAR(items[1].Probability, 0.8, kExact);
   EXPECT_NEAR(items[2].Probability, 0.2, kExact);
+
+  // A random class: the four tables in the order of the D4, a quarter each.
+  const std::vector<ItemChance> all = odds_.BasicItems("Gnome", "Random");
+  const struct {
+    const char* item;
+    double chance;
+    const char* career_class;
+  } expected[] = {{"Bailiff", 0, "Warrior"}, {"Soldier", 0.2, "Warrior"},  {"Thief", 0.05, "Warrior"},
+                  {"Scout", 0, "Ranger"},    {"Hunter", 0.25, "Ranger"},   {"Beggar", 0, "Rogue"},
+                  {"Smuggler", 0.25, "Rogue"}, {"Scribe", 0, "Academic"}, {"Student", 0.25, "Academic"}};
+  ASSERT_EQ(all.size(), std::size(expected));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    EXPECT_EQ(all[i].Item, expected[i].item) << i;
+    EXPECT_NEAR(all[i].Probability, expected[i].chance, kExact) << i;
+    EXPECT_EQ(all[i].CareerClass, expected[i].career_class) << i;
+  }
 }
 
 TEST_F(CareerOddsTest, LongRunCarriesTheDistributionAndStopsAtDeadEnds) {

@@ -1,5 +1,6 @@
 #include "cli/Odds.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ostream>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "careers/DataFiles.h"
+#include "careers/Families.h"
 #include "cli/Generate.h"
 #include "model/CommandError.h"
 #include "odds/CareerOdds.h"
@@ -74,7 +76,12 @@ void InitialReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostr
 int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out, std::ostream& err) {
   const std::vector<odds::CareerPlace> places = odds.FindCareer(request.Career);
   if (places.empty()) {
-    err << "chargen odds: no career file holds a career \"" << request.Career << "\"\n";
+    err << "chargen odds: no career file holds a career \"" << request.Career << "\"";
+    if (const CareerFamily* family = FamilyNamed(request.Career)) {
+      err << "; " << family->Name << " is entered as one of its subcareers, such as \"" << family->DieFaces.front()
+          << "\"";
+    }
+    err << "\n";
     return 2;
   }
   const odds::CareerPlace& place = places.front();

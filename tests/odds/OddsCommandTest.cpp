@@ -73,6 +73,10 @@ TEST_F(OddsCommandTest, BadArgumentsExitWithTwoAndTheUsage) {
   const Result nobody = Run("odds", {"--career", "Nobody"});
   EXPECT_EQ(nobody.status, 2);
   EXPECT_EQ(nobody.err, "chargen odds: no career file holds a career \"Nobody\"\n");
+  const Result family = Run("odds", {"--career", "Thief"});
+  EXPECT_EQ(family.status, 2);
+  EXPECT_EQ(family.err, "chargen odds: no career file holds a career \"Thief\"; Thief is entered as one of its "
+                        "subcareers, such as \"Thief - General\"\n");
 }
 
 // The odds tell a data fault exactly as making such a character tells it.

@@ -78,6 +78,7 @@ struct CareerOdds::Impl {
   CachingFiles files;
   std::map<std::pair<std::string, int>, std::map<std::string, double>> draws;  // (class, race index)
   std::map<CareerPlace, std::vector<std::string>> exits;
+  std::map<std::pair<std::string, std::string>, Outcomes<std::pair<std::string, std::string>>> basic_draws;
 
   // The races of race_choice, with the redraw that keeps a chosen Ranger from
   // being a Gnome.
@@ -114,6 +115,26 @@ struct CareerOdds::Impl {
     });
     for (const auto& [career, chance] : outcomes) by_name[career] += chance;
     return draws.emplace(key, std::move(by_name)).first->second;
+  }
+
+  // The class and career of a New Basic Career, before its subcareer: they
+  // do not depend on the career left.
+  const Outcomes<std::pair<std::string, std::string>>& BasicDraws(const std::string& race,
+                                                                  const std::string& class_choice) {
+    const auto key = std::make_pair(race, class_choice);
+    if (auto found = basic_draws.find(key); found != basic_draws.end()) return found->second;
+    Character character;
+    character.Race = race;
+    character.RaceIndex = RaceIndexOf(race);
+    AdvancementChoices choices;
+    choices.Mode = AdvanceMode::kNewBasicCareer;
+    choices.CareerClass = class_choice;
+    auto chosen = AllOutcomes([&](Dice& dice) {
+      Character choosing = character;
+      ChooseBasicCareer(choosing, choices, files, dice);
+      return std::make_pair(choosing.NewCareerClass, choosing.NewCareer);
+    });
+    return basic_draws.emplace(key, std::move(chosen)).first->second;
   }
 
   // The exits of a career's record, read as its entry reads it.
@@ -248,14 +269,7 @@ std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race, cons
   Character leaving = Leaving(current);
   leaving.Race = race;
   leaving.RaceIndex = RaceIndexOf(race);
-  AdvancementChoices choices;
-  choices.Mode = AdvanceMode::kNewBasicCareer;
-  choices.CareerClass = class_choice;
-  const auto chosen = AllOutcomes([&](Dice& dice) {
-    Character choosing = leaving;
-    ChooseBasicCareer(choosing, choices, impl_->files, dice);
-    return std::make_pair(choosing.NewCareerClass, choosing.NewCareer);
-  });
+  const auto& chosen = impl_->BasicDraws(race, class_choice);
   Chances total;
   for (const auto& [basic, basic_chance] : chosen) {
     Character entering = leaving;
@@ -269,17 +283,7 @@ std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race, cons
 std::vector<ItemChance> CareerOdds::BasicItems(const std::string& race, const std::string& class_choice) {
   RequireRace(race);
   if (class_choice != kRandom) ClassFileOf(class_choice);
-  Character character;
-  character.Race = race;
-  character.RaceIndex = RaceIndexOf(race);
-  AdvancementChoices choices;
-  choices.Mode = AdvanceMode::kNewBasicCareer;
-  choices.CareerClass = class_choice;
-  const auto chosen = AllOutcomes([&](Dice& dice) {
-    Character choosing = character;
-    ChooseBasicCareer(choosing, choices, impl_->files, dice);
-    return std::make_pair(choosing.NewCareerClass, choosing.NewCareer);
-  });
+  const auto& chosen = impl_->BasicDraws(race, class_choice);
   std::vector<std::string> classes;  // in the order the dice give them
   std::map<std::string, std::map<std::string, double>> by_class;
   for (const auto& [basic, chance] : chosen) {

@@ -29,14 +29,15 @@ int ShippedCareers() {
 }
 
 // How many characters each simulation makes: CHARGEN_ODDS_CHARACTERS, else
-// 100,000 (a fifth of that under AddressSanitizer, which is many times slower).
+// 100,000 (5,000 under AddressSanitizer, whose unoptimised build is some
+// twenty times slower).
 long Characters() {
   if (const char* set = std::getenv("CHARGEN_ODDS_CHARACTERS")) return std::atol(set);
 #if defined(__SANITIZE_ADDRESS__)
-  return 20'000;
+  return 5'000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-  return 20'000;
+  return 5'000;
 #endif
 #endif
   return 100'000;
@@ -199,7 +200,10 @@ void ExpectShare(const Simulation& sim, const std::map<Key, ShareSums>& sums, co
                  const std::string& what) {
   const auto found = sums.find(key);
   if (found == sums.end()) {
-    EXPECT_EQ(expected, 0.0) << what << ": never held in the simulation";
+    // Never held: fair only while so few were due that none at all is not
+    // beyond four standard errors (a Poisson count of 0).
+    EXPECT_GE(std::exp(-expected * sim.y), kFourStandardErrors)
+        << what << ": share " << expected << ", but never held in " << sim.y << " careers";
     return;
   }
   const ShareSums& s = found->second;

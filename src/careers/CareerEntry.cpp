@@ -37,8 +37,9 @@ std::string CareerFileOfEntry(const Character& character, const EntryChoices& ch
 
 void RefuseTooManyMoneyDice(const CareerRecord& record, const std::string& file) {
   if (record.MoneyDice > kMostMoneyDice) {
-    throw IoError("The career \"" + record.Name + "\" asks for " + std::to_string(record.MoneyDice) +
-                      " money dice, more than " + std::to_string(kMostMoneyDice),
+    throw IoError("The career \"" + record.Name + "\" asks for " +
+                      std::to_string(record.MoneyDice) + " money dice, more than " +
+                      std::to_string(kMostMoneyDice),
                   file);
   }
 }

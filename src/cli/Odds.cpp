@@ -21,10 +21,12 @@ using Json = nlohmann::ordered_json;
 using odds::CareerChance;
 
 constexpr int kMostCareers = 10'000;
-const std::vector<std::string> kRaces = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};  // column order
+const std::vector<std::string> kRaces = {"Human", "Elf", "Dwarf", "Halfling",
+                                         "Gnome"};  // column order
 const std::vector<std::string> kClasses = {"Academic", "Ranger", "Rogue", "Warrior"};
 
-void RequireChoice(const std::string& what, const std::string& value, const std::vector<std::string>& names) {
+void RequireChoice(const std::string& what, const std::string& value,
+                   const std::vector<std::string>& names) {
   if (value == kRandom) return;
   for (const std::string& name : names) {
     if (value == name) return;
@@ -45,12 +47,14 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 // A table of chances, highest first, with the career file of each.
-void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances, const char* heading = "  Chance") {
+void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances,
+                  const char* heading = "  Chance") {
   std::size_t width = 6;
   for (const CareerChance& chance : chances) width = std::max(width, chance.Career.size());
   out << heading << "  " << Padded("Career", width) << "  File\n";
   for (const CareerChance& chance : chances) {
-    out << Percent(chance.Probability) << "  " << Padded(chance.Career, width) << "  " << chance.File << "\n";
+    out << Percent(chance.Probability) << "  " << Padded(chance.Career, width) << "  "
+        << chance.File << "\n";
   }
 }
 
@@ -65,21 +69,26 @@ Json ChancesJson(const std::vector<CareerChance>& chances) {
 void InitialReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out) {
   const std::vector<CareerChance> careers = odds.InitialCareers(request.Race, request.CareerClass);
   if (request.Output == OddsRequest::Format::kJson) {
-    out << Json{{"race", request.Race}, {"class", request.CareerClass}, {"careers", ChancesJson(careers)}}.dump(2)
+    out << Json{{"race", request.Race},
+                {"class", request.CareerClass},
+                {"careers", ChancesJson(careers)}}
+               .dump(2)
         << "\n";
     return;
   }
-  out << "Initial careers: race " << request.Race << ", class " << request.CareerClass << ", career Random\n";
+  out << "Initial careers: race " << request.Race << ", class " << request.CareerClass
+      << ", career Random\n";
   WriteChances(out, careers);
 }
 
-int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out, std::ostream& err) {
+int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out,
+                std::ostream& err) {
   const std::vector<odds::CareerPlace> places = odds.FindCareer(request.Career);
   if (places.empty()) {
     err << "chargen odds: no career file holds a career \"" << request.Career << "\"";
     if (const CareerFamily* family = FamilyNamed(request.Career)) {
-      err << "; " << family->Name << " is entered as one of its subcareers, such as \"" << family->DieFaces.front()
-          << "\"";
+      err << "; " << family->Name << " is entered as one of its subcareers, such as \""
+          << family->DieFaces.front() << "\"";
     }
     err << "\n";
     return 2;
@@ -92,11 +101,13 @@ int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream
   if (request.Output == OddsRequest::Format::kJson) {
     Json by_race = Json::object();
     for (std::size_t i = 0; i < kRaces.size(); ++i) by_race[kRaces[i]] = ChancesJson(basic[i]);
-    out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2) << "\n";
+    out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2)
+        << "\n";
     return 0;
   }
   out << "Career " << place.Career << " (" << place.File << ")";
-  for (std::size_t i = 1; i < places.size(); ++i) out << (i == 1 ? "; also in " : ", ") << places[i].File;
+  for (std::size_t i = 1; i < places.size(); ++i)
+    out << (i == 1 ? "; also in " : ", ") << places[i].File;
   out << "\n\nTrue Advancement, exit Random:\n";
   if (exits.empty()) {
     out << "  none: the career has no exits\n";
@@ -119,7 +130,8 @@ void LongRunReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostr
       shares.push_back({{"career", share.Career}, {"file", share.File}, {"share", share.Share}});
     }
     Json files = Json::array();
-    for (const odds::FileShare& file : run.Files) files.push_back({{"file", file.File}, {"share", file.Share}});
+    for (const odds::FileShare& file : run.Files)
+      files.push_back({{"file", file.File}, {"share", file.Share}});
     out << Json{{"careers", run.Careers}, {"shares", shares}, {"files", files}}.dump(2) << "\n";
     return;
   }
@@ -131,10 +143,12 @@ void LongRunReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostr
       << " careers of characters created at random and advanced by random exits\n";
   WriteChances(out, reached, "   Share");
   out << "\nShare per career file:\n";
-  for (const odds::FileShare& file : run.Files) out << Percent(file.Share) << "  " << file.File << "\n";
-  out << "\nNever reached (share 0): " << run.Unreached.size() << (run.Unreached.size() == 1 ? " career" : " careers")
-      << "\n";
-  for (const odds::CareerPlace& place : run.Unreached) out << "  " << place.Career << "  (" << place.File << ")\n";
+  for (const odds::FileShare& file : run.Files)
+    out << Percent(file.Share) << "  " << file.File << "\n";
+  out << "\nNever reached (share 0): " << run.Unreached.size()
+      << (run.Unreached.size() == 1 ? " career" : " careers") << "\n";
+  for (const odds::CareerPlace& place : run.Unreached)
+    out << "  " << place.Career << "  (" << place.File << ")\n";
 }
 
 }  // namespace
@@ -168,11 +182,12 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
       long_run = true;
     } else if (flag == "--careers") {
       const std::string& text = value();
-      const auto [stop, failure] = std::from_chars(text.data(), text.data() + text.size(), request.Careers);
-      if (failure != std::errc() || stop != text.data() + text.size() || text.empty() || request.Careers < 1 ||
-          request.Careers > kMostCareers) {
-        throw UsageError("--careers needs a whole number from 1 to " + std::to_string(kMostCareers) + ", not \"" +
-                         text + "\"");
+      const auto [stop, failure] =
+          std::from_chars(text.data(), text.data() + text.size(), request.Careers);
+      if (failure != std::errc() || stop != text.data() + text.size() || text.empty() ||
+          request.Careers < 1 || request.Careers > kMostCareers) {
+        throw UsageError("--careers needs a whole number from 1 to " +
+                         std::to_string(kMostCareers) + ", not \"" + text + "\"");
       }
       careers_given = true;
     } else if (flag == "--format") {
@@ -197,9 +212,11 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
   if (career_given && request.Career.empty()) throw UsageError("--career needs a career name");
   RequireChoice("race", request.Race, kRaces);
   RequireChoice("class", request.CareerClass, kClasses);
-  if (request.Race == "Gnome" && request.CareerClass == "Ranger") throw UsageError("a Gnome cannot be a Ranger");
-  request.Kind = long_run ? OddsRequest::Report::kLongRun
-                          : career_given ? OddsRequest::Report::kExits : OddsRequest::Report::kInitial;
+  if (request.Race == "Gnome" && request.CareerClass == "Ranger")
+    throw UsageError("a Gnome cannot be a Ranger");
+  request.Kind = long_run       ? OddsRequest::Report::kLongRun
+                 : career_given ? OddsRequest::Report::kExits
+                                : OddsRequest::Report::kInitial;
   if (!std::filesystem::is_directory(request.Data, error)) {
     throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
   }

@@ -48,8 +48,8 @@ void RequireRace(const std::string& race) {
 }
 
 bool IsClassFile(const std::string& file) {
-  for (const std::string* career_class : {&career_class::kWarrior, &career_class::kRanger, &career_class::kRogue,
-                                          &career_class::kAcademic}) {
+  for (const std::string* career_class : {&career_class::kWarrior, &career_class::kRanger,
+                                          &career_class::kRogue, &career_class::kAcademic}) {
     if (ClassFileOf(*career_class) == file) return true;
   }
   return false;
@@ -76,9 +76,11 @@ struct CareerOdds::Impl {
   explicit Impl(const DataFiles& data) : files(data) {}
 
   CachingFiles files;
-  std::map<std::pair<std::string, int>, std::map<std::string, double>> draws;  // (class, race index)
+  std::map<std::pair<std::string, int>, std::map<std::string, double>>
+      draws;  // (class, race index)
   std::map<CareerPlace, std::vector<std::string>> exits;
-  std::map<std::pair<std::string, std::string>, Outcomes<std::pair<std::string, std::string>>> basic_draws;
+  std::map<std::pair<std::string, std::string>, Outcomes<std::pair<std::string, std::string>>>
+      basic_draws;
 
   // The races of race_choice, with the redraw that keeps a chosen Ranger from
   // being a Gnome.
@@ -166,11 +168,13 @@ struct CareerOdds::Impl {
     return chances;
   }
 
-  std::vector<ItemChance> Items(const std::string& career_class, const std::map<std::string, double>& by_name) {
+  std::vector<ItemChance> Items(const std::string& career_class,
+                                const std::map<std::string, double>& by_name) {
     std::vector<ItemChance> items;
     for (std::string& career : ListBasicCareers(files.Open(ClassFileOf(career_class)))) {
       const auto found = by_name.find(career);
-      items.push_back({std::move(career), found == by_name.end() ? 0.0 : found->second, career_class});
+      items.push_back(
+          {std::move(career), found == by_name.end() ? 0.0 : found->second, career_class});
     }
     return items;
   }
@@ -203,7 +207,8 @@ std::vector<CareerChance> CareerOdds::InitialCareers(const std::string& race_cho
   return Sorted(total);
 }
 
-std::vector<ItemChance> CareerOdds::InitialItems(const std::string& race_choice, const std::string& career_class) {
+std::vector<ItemChance> CareerOdds::InitialItems(const std::string& race_choice,
+                                                 const std::string& career_class) {
   if (race_choice != kRandom) RequireRace(race_choice);
   ClassFileOf(career_class);
   RefuseImpossibleClass(race_choice, career_class);
@@ -216,7 +221,8 @@ std::vector<ItemChance> CareerOdds::InitialItems(const std::string& race_choice,
   return impl_->Items(career_class, by_name);
 }
 
-std::vector<CareerChance> CareerOdds::ExitCareers(const std::string& current, const std::vector<std::string>& exits) {
+std::vector<CareerChance> CareerOdds::ExitCareers(const std::string& current,
+                                                  const std::vector<std::string>& exits) {
   Character leaving = Leaving(current);
   for (const std::string& exit : exits) leaving.CareerExits.Set(++leaving.ExitCount, exit);
   return ExitCareers(leaving);
@@ -237,7 +243,8 @@ std::vector<CareerChance> CareerOdds::ExitCareers(const Character& character) {
     Character entering = leaving;
     entering.NewCareer = exit.first;
     entering.CareerFileCode = exit.second;
-    for (const auto& [place, chance] : impl_->Enter(entering, true)) total[place] += exit_chance * chance;
+    for (const auto& [place, chance] : impl_->Enter(entering, true))
+      total[place] += exit_chance * chance;
   }
   return Sorted(total);
 }
@@ -248,8 +255,9 @@ std::vector<ItemChance> CareerOdds::ExitItems(const std::vector<std::string>& ex
   const double each = 1.0 / static_cast<double>(exits.size());
   for (const std::string& entry : exits) {
     const std::string career = ExitCareerName(entry);
-    const auto same = std::count_if(exits.begin(), exits.end(),
-                                    [&](const std::string& other) { return ExitCareerName(other) == career; });
+    const auto same = std::count_if(exits.begin(), exits.end(), [&](const std::string& other) {
+      return ExitCareerName(other) == career;
+    });
     // The list shows an entry too short to split as it stands.
     items.push_back({entry.size() < 5 ? entry : career, each * static_cast<double>(same)});
   }
@@ -262,7 +270,8 @@ std::vector<ItemChance> CareerOdds::ExitItems(const Character& character) {
   return ExitItems(exits);
 }
 
-std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race, const std::string& current,
+std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race,
+                                                   const std::string& current,
                                                    const std::string& class_choice) {
   RequireRace(race);
   if (class_choice != kRandom) ClassFileOf(class_choice);
@@ -275,24 +284,28 @@ std::vector<CareerChance> CareerOdds::BasicCareers(const std::string& race, cons
     Character entering = leaving;
     entering.NewCareerClass = basic.first;
     entering.NewCareer = basic.second;
-    for (const auto& [place, chance] : impl_->Enter(entering, false)) total[place] += basic_chance * chance;
+    for (const auto& [place, chance] : impl_->Enter(entering, false))
+      total[place] += basic_chance * chance;
   }
   return Sorted(total);
 }
 
-std::vector<ItemChance> CareerOdds::BasicItems(const std::string& race, const std::string& class_choice) {
+std::vector<ItemChance> CareerOdds::BasicItems(const std::string& race,
+                                               const std::string& class_choice) {
   RequireRace(race);
   if (class_choice != kRandom) ClassFileOf(class_choice);
   const auto& chosen = impl_->BasicDraws(race, class_choice);
   std::vector<std::string> classes;  // in the order the dice give them
   std::map<std::string, std::map<std::string, double>> by_class;
   for (const auto& [basic, chance] : chosen) {
-    if (std::find(classes.begin(), classes.end(), basic.first) == classes.end()) classes.push_back(basic.first);
+    if (std::find(classes.begin(), classes.end(), basic.first) == classes.end())
+      classes.push_back(basic.first);
     by_class[basic.first][basic.second] += chance;
   }
   std::vector<ItemChance> items;
   for (const std::string& career_class : classes) {
-    for (ItemChance& item : impl_->Items(career_class, by_class[career_class])) items.push_back(std::move(item));
+    for (ItemChance& item : impl_->Items(career_class, by_class[career_class]))
+      items.push_back(std::move(item));
   }
   return items;
 }
@@ -317,7 +330,9 @@ std::vector<CareerPlace> CareerOdds::FindCareer(const std::string& career) {
   return places;
 }
 
-const std::vector<std::string>& CareerOdds::ExitsOf(const CareerPlace& place) { return impl_->Record(place); }
+const std::vector<std::string>& CareerOdds::ExitsOf(const CareerPlace& place) {
+  return impl_->Record(place);
+}
 
 std::vector<CareerPlace> CareerOdds::AllCareers() {
   std::vector<CareerPlace> all;

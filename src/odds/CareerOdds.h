@@ -59,19 +59,22 @@ class CareerOdds {
   // resolved; the chances add up to 1. A chosen Ranger of random race is never
   // a Gnome. Throws CommandError for a name that is no race or class, and for a
   // Gnome Ranger.
-  std::vector<CareerChance> InitialCareers(const std::string& race_choice, const std::string& class_choice);
+  std::vector<CareerChance> InitialCareers(const std::string& race_choice,
+                                           const std::string& class_choice);
 
   // The creation dialog's career list of career_class (a class name): each
   // item of the class's table, in table order, with the chance that a random
   // career for race_choice ("Random" or a race) gives it. An item named on two
   // lines carries the chance of its name.
-  std::vector<ItemChance> InitialItems(const std::string& race_choice, const std::string& career_class);
+  std::vector<ItemChance> InitialItems(const std::string& race_choice,
+                                       const std::string& career_class);
 
   // A True Advancement with "Random" from current (the career being left),
   // whose exit entries are exits: each entry equally likely, families resolved
   // with the redraw that keeps them from repeating current. Empty when the
   // career has no exits ("nil" first).
-  std::vector<CareerChance> ExitCareers(const std::string& current, const std::vector<std::string>& exits);
+  std::vector<CareerChance> ExitCareers(const std::string& current,
+                                        const std::vector<std::string>& exits);
   std::vector<CareerChance> ExitCareers(const Character& character);
 
   // The advancement dialog's New Career list in True Advancement mode: one item

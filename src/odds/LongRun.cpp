@@ -29,7 +29,8 @@ LongRun LongRunShares(CareerOdds& odds, int careers) {
         found = exits.emplace(place, odds.ExitCareers(place.Career, odds.ExitsOf(place))).first;
       }
       // A career without exits has none: the path ends and its chance goes nowhere.
-      for (const CareerChance& exit : found->second) next[{exit.Career, exit.File}] += chance * exit.Probability;
+      for (const CareerChance& exit : found->second)
+        next[{exit.Career, exit.File}] += chance * exit.Probability;
     }
     now = std::move(next);
   }
@@ -43,7 +44,8 @@ LongRun LongRunShares(CareerOdds& odds, int careers) {
     by_file[place.File] += times / path_length;
   }
   SortByChance(reached);
-  for (const CareerChance& career : reached) run.Shares.push_back({career.Career, career.File, career.Probability});
+  for (const CareerChance& career : reached)
+    run.Shares.push_back({career.Career, career.File, career.Probability});
   for (const CareerPlace& place : odds.AllCareers()) {
     if (held.count(place) != 0) continue;
     run.Unreached.push_back(place);

@@ -47,7 +47,7 @@ void ChooseExit(Character& character, const std::string& career_choice, Dice& di
 
 // The first step of a New Basic Career: NewCareerClass ("Random" rolls a D4),
 // then NewCareer ("Random" draws from that class's table for RaceIndex).
-void ChooseBasicCareer(Character& character, const AdvancementChoices& choices, const DataFiles& files,
-                       Dice& dice);
+void ChooseBasicCareer(Character& character, const AdvancementChoices& choices,
+                       const DataFiles& files, Dice& dice);
 
 }  // namespace chargen

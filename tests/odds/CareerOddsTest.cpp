@@ -30,7 +30,8 @@ const CareerPlace kClipper{"Thief - Clipper", "thieves.car"};
 const CareerPlace kEmbezzler{"Thief - Embezzler", "thieves.car"};
 const CareerPlace kPickpocket{"Thief - Pickpocket", "thieves.car"};
 
-void ExpectChances(const std::vector<CareerChance>& got, const Expected& expected, const std::string& what) {
+void ExpectChances(const std::vector<CareerChance>& got, const Expected& expected,
+                   const std::string& what) {
   Expected seen;
   for (const CareerChance& chance : got) {
     EXPECT_TRUE(seen.emplace(CareerPlace{chance.Career, chance.File}, chance.Probability).second)
@@ -48,7 +49,8 @@ void ExpectChances(const std::vector<CareerChance>& got, const Expected& expecte
     EXPECT_TRUE(expected.count(place)) << what << ": unexpected " << place.Career << " " << chance;
   }
   for (std::size_t i = 1; i < got.size(); ++i) {
-    EXPECT_GE(got[i - 1].Probability, got[i].Probability) << what << ": not sorted at " << got[i].Career;
+    EXPECT_GE(got[i - 1].Probability, got[i].Probability)
+        << what << ": not sorted at " << got[i].Career;
   }
 }
 
@@ -80,8 +82,16 @@ TEST_F(CareerOddsTest, InitialCareersOfChosenRaceOrClass) {
   } cases[] = {
       {"Human", "Warrior", {{kSoldier, 0.6}, {kGeneral, 0.4}}},
       {"Halfling", "Warrior", {{kSoldier, 0.4}, {kGeneral, 0.6}}},
-      {"Gnome", "Random", {{kSoldier, 0.8 / 3}, {kGeneral, 0.2 / 3}, {kSmuggler, 1.0 / 3}, {kStudent, 1.0 / 3}}},
-      {"Elf", "Random", {{kSoldier, 0.125}, {kGeneral, 0.125}, {kHunter, 0.25}, {kSmuggler, 0.25}, {kStudent, 0.25}}},
+      {"Gnome",
+       "Random",
+       {{kSoldier, 0.8 / 3}, {kGeneral, 0.2 / 3}, {kSmuggler, 1.0 / 3}, {kStudent, 1.0 / 3}}},
+      {"Elf",
+       "Random",
+       {{kSoldier, 0.125},
+        {kGeneral, 0.125},
+        {kHunter, 0.25},
+        {kSmuggler, 0.25},
+        {kStudent, 0.25}}},
       // Warrior of any race: a Gnome is one in twenty.
       {"Random", "Warrior", {{kSoldier, 0.615 + 0.05 * 0.8}, {kGeneral, 0.335 + 0.05 * 0.2}}},
       // A chosen Ranger is never a Gnome: no race can change the Hunter.
@@ -122,10 +132,15 @@ TEST_F(CareerOddsTest, ExitsCountDuplicatesAndResolveFamilies) {
                 "Soldier");
   // The family redraws a subcareer equal to the one being left.
   ExpectChances(odds_.ExitCareers("Thief - General", odds_.ExitsOf(kGeneral)),
-                {{kMercenary, 0.5}, {kBurglar, 0.125}, {kClipper, 0.125}, {kEmbezzler, 0.125}, {kPickpocket, 0.125}},
+                {{kMercenary, 0.5},
+                 {kBurglar, 0.125},
+                 {kClipper, 0.125},
+                 {kEmbezzler, 0.125},
+                 {kPickpocket, 0.125}},
                 "Thief - General");
   ExpectChances(odds_.ExitCareers("Thief - Burglar", odds_.ExitsOf(kBurglar)),
-                {{kGeneral, 0.4}, {kClipper, 0.2}, {kEmbezzler, 0.2}, {kPickpocket, 0.2}}, "Thief - Burglar");
+                {{kGeneral, 0.4}, {kClipper, 0.2}, {kEmbezzler, 0.2}, {kPickpocket, 0.2}},
+                "Thief - Burglar");
   EXPECT_TRUE(odds_.ExitCareers("Hermit", odds_.ExitsOf(kHermit)).empty());
 }
 
@@ -169,7 +184,11 @@ TEST_F(CareerOddsTest, BasicCareersDrawAClassOfFourForAnyRace) {
                 "Gnome");
   // Leaving Thief - General, a Thief drawn from the table is never General.
   ExpectChances(odds_.BasicCareers("Halfling", "Thief - General", "Warrior"),
-                {{kSoldier, 0.4}, {kBurglar, 0.15}, {kClipper, 0.15}, {kEmbezzler, 0.15}, {kPickpocket, 0.15}},
+                {{kSoldier, 0.4},
+                 {kBurglar, 0.15},
+                 {kClipper, 0.15},
+                 {kEmbezzler, 0.15},
+                 {kPickpocket, 0.15}},
                 "Halfling Warrior from General");
   const std::vector<ItemChance> items = odds_.BasicItems("Gnome", "Warrior");
   ASSERT_EQ(items.size(), 3u);
@@ -182,9 +201,10 @@ TEST_F(CareerOddsTest, BasicCareersDrawAClassOfFourForAnyRace) {
     const char* item;
     double chance;
     const char* career_class;
-  } expected[] = {{"Bailiff", 0, "Warrior"}, {"Soldier", 0.2, "Warrior"},  {"Thief", 0.05, "Warrior"},
-                  {"Scout", 0, "Ranger"},    {"Hunter", 0.25, "Ranger"},   {"Beggar", 0, "Rogue"},
-                  {"Smuggler", 0.25, "Rogue"}, {"Scribe", 0, "Academic"}, {"Student", 0.25, "Academic"}};
+  } expected[] = {
+      {"Bailiff", 0, "Warrior"},   {"Soldier", 0.2, "Warrior"}, {"Thief", 0.05, "Warrior"},
+      {"Scout", 0, "Ranger"},      {"Hunter", 0.25, "Ranger"},  {"Beggar", 0, "Rogue"},
+      {"Smuggler", 0.25, "Rogue"}, {"Scribe", 0, "Academic"},   {"Student", 0.25, "Academic"}};
   ASSERT_EQ(all.size(), std::size(expected));
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(all[i].Item, expected[i].item) << i;
@@ -210,7 +230,8 @@ TEST_F(CareerOddsTest, LongRunCarriesTheDistributionAndStopsAtDeadEnds) {
 
   // Two careers: the Hunter's path ends, so paths hold 1 + 1830/2400 careers.
   const LongRun two = LongRunShares(odds_, 2);
-  const double soldier = 401.0 / 2400, general = 209.0 / 2400, smuggler = 610.0 / 2400, student = 610.0 / 2400;
+  const double soldier = 401.0 / 2400, general = 209.0 / 2400, smuggler = 610.0 / 2400,
+               student = 610.0 / 2400;
   const double length = 1 + 1830.0 / 2400;
   const double thief = soldier / 18 + general / 8 + smuggler / 6;  // each of Burglar ... Pickpocket
   shares.clear();
@@ -233,8 +254,10 @@ TEST_F(CareerOddsTest, LongRunCarriesTheDistributionAndStopsAtDeadEnds) {
 
   std::map<std::string, double> files;
   for (const FileShare& file : two.Files) files[file.File] = file.Share;
-  EXPECT_NEAR(files["thieves.car"], (general + soldier / 9 + smuggler / 3 + 4 * thief) / length, kExact);
-  EXPECT_NEAR(files["advanced.car"], (soldier * 2 / 3 + general / 2 + student / 2) / length, kExact);
+  EXPECT_NEAR(files["thieves.car"], (general + soldier / 9 + smuggler / 3 + 4 * thief) / length,
+              kExact);
+  EXPECT_NEAR(files["advanced.car"], (soldier * 2 / 3 + general / 2 + student / 2) / length,
+              kExact);
   EXPECT_NEAR(files["academic.car"], (student + student / 2) / length, kExact);
 
   // Named but never reached, in file-code order; Hermit is reached only at
@@ -265,7 +288,8 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
     std::string content;
     const char* what;
   } cases[] = {
-      {"a missing exit record", "advanced.car", testing::Record("Mercenary", "Soldier  War\r\nKnight  Adv\r\n"),
+      {"a missing exit record", "advanced.car",
+       testing::Record("Mercenary", "Soldier  War\r\nKnight  Adv\r\n"),
        "advanced.car: There is no career \"Knight\" in \"advanced.car\""},
       {"an unknown file code", "advanced.car", testing::Record("Mercenary", "Soldier  Xyz\r\n"),
        "The career \"Soldier\" is in the file of code \"Xyz\", which no career file has"},

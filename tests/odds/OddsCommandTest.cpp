@@ -19,7 +19,8 @@ class OddsCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() /
-              ("chargen-odds-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("chargen-odds-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     for (const auto& [name, content] : testing::OddsContents()) Write(name, content);
@@ -75,15 +76,18 @@ TEST_F(OddsCommandTest, BadArgumentsExitWithTwoAndTheUsage) {
   EXPECT_EQ(nobody.err, "chargen odds: no career file holds a career \"Nobody\"\n");
   const Result family = Run("odds", {"--career", "Thief"});
   EXPECT_EQ(family.status, 2);
-  EXPECT_EQ(family.err, "chargen odds: no career file holds a career \"Thief\"; Thief is entered as one of its "
-                        "subcareers, such as \"Thief - General\"\n");
+  EXPECT_EQ(family.err,
+            "chargen odds: no career file holds a career \"Thief\"; Thief is entered as one of its "
+            "subcareers, such as \"Thief - General\"\n");
 }
 
 // The odds tell a data fault exactly as making such a character tells it.
 TEST_F(OddsCommandTest, DataFaultIsToldAsGenerateTellsIt) {
-  Write("warrior.car", "10 10 10 10 10 Bailiff\r\n60 50 100 40 100 Soldier\r\n\r\n" + testing::Record("Soldier"));
+  Write("warrior.car",
+        "10 10 10 10 10 Bailiff\r\n60 50 100 40 100 Soldier\r\n\r\n" + testing::Record("Soldier"));
   const Result odds = Run("odds", {"--race", "Human", "--class", "Warrior"});
-  const Result made = Run("generate", {"--race", "Human", "--class", "Warrior", "--count", "50", "--seed", "3"});
+  const Result made =
+      Run("generate", {"--race", "Human", "--class", "Warrior", "--count", "50", "--seed", "3"});
   EXPECT_EQ(odds.status, 1);
   EXPECT_EQ(made.status, 1);
   EXPECT_EQ(odds.err, "chargen: warrior.car:4: Invalid numeric input\n");

@@ -55,7 +55,9 @@ class WatchedFiles final : public DataFiles {
     return file;
   }
 
-  CareerPlace Entered(const Character& character) const { return {character.CareerPath[0], last_career_file_}; }
+  CareerPlace Entered(const Character& character) const {
+    return {character.CareerPath[0], last_career_file_};
+  }
 
  private:
   const DataFiles& inner_;
@@ -73,8 +75,8 @@ struct ShareSums {
 struct Simulation {
   long characters = 0;
   Counts initial;
-  std::map<CareerPlace, Counts> exits;                                  // from -> to
-  std::map<std::string, std::map<CareerPlace, Counts>> basic;          // race -> from -> to
+  std::map<CareerPlace, Counts> exits;                         // from -> to
+  std::map<std::string, std::map<CareerPlace, Counts>> basic;  // race -> from -> to
   std::map<CareerPlace, ShareSums> shares;
   std::map<std::string, ShareSums> files;
   double y = 0, yy = 0;
@@ -138,10 +140,12 @@ double TailChance(long n, double p, long count) {
   if (p > 0.5) return TailChance(n, 1 - p, n - count);
   const double mean = double(n) * p;
   const double spread = std::sqrt(mean * (1 - p));
-  if (spread >= 5) return 0.5 * std::erfc((std::abs(double(count) - mean) - 0.5) / spread / std::sqrt(2.0));
+  if (spread >= 5)
+    return 0.5 * std::erfc((std::abs(double(count) - mean) - 0.5) / spread / std::sqrt(2.0));
   auto chance = [&](long k) {
-    return std::exp(std::lgamma(double(n) + 1) - std::lgamma(double(k) + 1) - std::lgamma(double(n - k) + 1) +
-                    double(k) * std::log(p) + double(n - k) * std::log1p(-p));
+    return std::exp(std::lgamma(double(n) + 1) - std::lgamma(double(k) + 1) -
+                    std::lgamma(double(n - k) + 1) + double(k) * std::log(p) +
+                    double(n - k) * std::log1p(-p));
   };
   double tail = 0;
   if (double(count) <= mean) {
@@ -160,9 +164,12 @@ double TailChance(long n, double p, long count) {
 // mean and variance are given: normal when the spread allows, else Poisson.
 double SumTailChance(double mean, double variance, long count) {
   const double spread = std::sqrt(variance);
-  if (spread >= 5) return 0.5 * std::erfc((std::abs(double(count) - mean) - 0.5) / spread / std::sqrt(2.0));
+  if (spread >= 5)
+    return 0.5 * std::erfc((std::abs(double(count) - mean) - 0.5) / spread / std::sqrt(2.0));
   if (mean == 0) return count == 0 ? 1 : 0;
-  auto chance = [&](long k) { return std::exp(double(k) * std::log(mean) - mean - std::lgamma(double(k) + 1)); };
+  auto chance = [&](long k) {
+    return std::exp(double(k) * std::log(mean) - mean - std::lgamma(double(k) + 1));
+  };
   double tail = 0;
   if (double(count) <= mean) {
     for (long k = 0; k <= count; ++k) tail += chance(k);
@@ -180,24 +187,28 @@ double SumTailChance(double mean, double variance, long count) {
 constexpr double kFourStandardErrors = 3.167e-5;
 
 // Counts out of n against chances; every figure of either side is compared.
-void ExpectAgrees(const std::vector<CareerChance>& chances, const Counts& counts, long n, const std::string& what) {
+void ExpectAgrees(const std::vector<CareerChance>& chances, const Counts& counts, long n,
+                  const std::string& what) {
   std::map<CareerPlace, double> expected;
-  for (const CareerChance& chance : chances) expected[{chance.Career, chance.File}] = chance.Probability;
+  for (const CareerChance& chance : chances)
+    expected[{chance.Career, chance.File}] = chance.Probability;
   for (const auto& [place, count] : counts) {
-    if (!expected.count(place)) ADD_FAILURE() << what << ": " << place.Career << " (" << place.File << ") happened "
-                                              << count << " times, but its chance is 0";
+    if (!expected.count(place))
+      ADD_FAILURE() << what << ": " << place.Career << " (" << place.File << ") happened " << count
+                    << " times, but its chance is 0";
   }
   for (const auto& [place, p] : expected) {
     const auto found = counts.find(place);
     const long seen = found == counts.end() ? 0 : found->second;
     EXPECT_GE(TailChance(n, p, seen), kFourStandardErrors)
-        << what << ": " << place.Career << " (" << place.File << ") chance " << p << ", " << seen << " of " << n;
+        << what << ": " << place.Career << " (" << place.File << ") chance " << p << ", " << seen
+        << " of " << n;
   }
 }
 
 template <typename Key>
-void ExpectShare(const Simulation& sim, const std::map<Key, ShareSums>& sums, const Key& key, double expected,
-                 const std::string& what) {
+void ExpectShare(const Simulation& sim, const std::map<Key, ShareSums>& sums, const Key& key,
+                 double expected, const std::string& what) {
   const auto found = sums.find(key);
   if (found == sums.end()) {
     // Never held: fair only while so few were due that none at all is not
@@ -211,7 +222,8 @@ void ExpectShare(const Simulation& sim, const std::map<Key, ShareSums>& sums, co
   const double share = s.x / sim.y;
   const double spread = s.xx - 2 * share * s.xy + share * share * sim.yy;  // sum of (X - share*Y)^2
   const double error = std::sqrt(std::max(spread, 0.0)) / sim.y;
-  EXPECT_LE(std::abs(share - expected), 4 * error + 1 / sim.y) << what << ": share " << expected << ", seen " << share;
+  EXPECT_LE(std::abs(share - expected), 4 * error + 1 / sim.y)
+      << what << ": share " << expected << ", seen " << share;
 }
 
 void ExpectReportsAgree(const DataFiles& data, int careers, std::uint64_t seed) {
@@ -223,7 +235,8 @@ void ExpectReportsAgree(const DataFiles& data, int careers, std::uint64_t seed) 
   for (const auto& [from, to] : sim.exits) {
     long n = 0;
     for (const auto& [place, count] : to) n += count;
-    ExpectAgrees(odds.ExitCareers(from.Career, odds.ExitsOf(from)), to, n, "exits of " + from.Career);
+    ExpectAgrees(odds.ExitCareers(from.Career, odds.ExitsOf(from)), to, n,
+                 "exits of " + from.Career);
   }
 
   // The new basic careers of each race, summed over the careers left: their
@@ -244,14 +257,15 @@ void ExpectReportsAgree(const DataFiles& data, int careers, std::uint64_t seed) 
       }
     }
     for (const auto& [place, count] : seen) {
-      EXPECT_TRUE(expected.count(place)) << "a " << race << " took the basic career " << place.Career << " ("
-                                         << place.File << ") " << count << " times, but its chance is 0";
+      EXPECT_TRUE(expected.count(place))
+          << "a " << race << " took the basic career " << place.Career << " (" << place.File << ") "
+          << count << " times, but its chance is 0";
     }
     for (const auto& [place, moments] : expected) {
       const long count = seen.count(place) ? seen[place] : 0;
       EXPECT_GE(SumTailChance(moments.first, moments.second, count), kFourStandardErrors)
-          << "basic careers of a " << race << ": " << place.Career << " (" << place.File << ") expected "
-          << moments.first << ", seen " << count;
+          << "basic careers of a " << race << ": " << place.Career << " (" << place.File
+          << ") expected " << moments.first << ", seen " << count;
     }
   }
 
@@ -261,15 +275,19 @@ void ExpectReportsAgree(const DataFiles& data, int careers, std::uint64_t seed) 
                 "long run " + share.Career + " (" + share.File + ")");
   }
   for (const auto& [place, sums] : sim.shares) {
-    const bool listed = std::any_of(run.Shares.begin(), run.Shares.end(), [&](const CareerShare& share) {
-      return share.Career == place.Career && share.File == place.File;
-    });
+    const bool listed =
+        std::any_of(run.Shares.begin(), run.Shares.end(), [&](const CareerShare& share) {
+          return share.Career == place.Career && share.File == place.File;
+        });
     EXPECT_TRUE(listed) << place.Career << " (" << place.File << ") held but not in the long run";
   }
-  for (const FileShare& file : run.Files) ExpectShare(sim, sim.files, file.File, file.Share, "file " + file.File);
+  for (const FileShare& file : run.Files)
+    ExpectShare(sim, sim.files, file.File, file.Share, "file " + file.File);
 }
 
-TEST(OddsSimulation, FixtureAgreesWithCharactersMade) { ExpectReportsAgree(testing::OddsData(), 20, 20261216); }
+TEST(OddsSimulation, FixtureAgreesWithCharactersMade) {
+  ExpectReportsAgree(testing::OddsData(), 20, 20261216);
+}
 
 TEST(OddsSimulation, ShippedDataAgreesWithCharactersMade) {
   const CachedFolderFiles shipped(CHARGEN_DATA_DIR);

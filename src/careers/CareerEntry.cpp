@@ -23,7 +23,9 @@ bool OnlyAtCreation(const std::string& skill) {
   return skill == "Luck" || skill == "Very Resilient" || skill == "Very Tough";
 }
 
-std::string CareerFile(const Character& character, const EntryChoices& choices) {
+}  // namespace
+
+std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices) {
   if (character.CareerCount == 1) return ClassFileOf(character.CareerClass);
   if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
   std::string file = FileOfCode(character.CareerFileCode);
@@ -33,6 +35,8 @@ std::string CareerFile(const Character& character, const EntryChoices& choices) 
   }
   return file;
 }
+
+namespace {
 
 // value + amount, refused when the sum leaves the range of a 32-bit integer.
 std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
@@ -129,7 +133,7 @@ void TakeMoney(Character& character, const CareerRecord& record, Dice& dice) {
 }  // namespace
 
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice) {
-  std::string file = CareerFile(character, choices);
+  std::string file = CareerFileOfEntry(character, choices);
   if (character.CareerCount > 1 && choices.TrueAdvancement && character.CareerFileCode == "Mag") {
     AddMagickalCareerPoints(character, dice);
   }

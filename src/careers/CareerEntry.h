@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
 #include "model/Character.h"
 #include "model/Dice.h"
@@ -29,6 +30,12 @@ struct EntryChoices {
 // Throws CommandError (an IoError for a data file). The character may then be
 // part-changed: callers work on a copy.
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice);
+
+// The career file an entry reads before its subcareer is settled: the class
+// file of CareerClass for the initial career, else the file of CareerFileCode
+// (True Advancement) or of NewCareerClass. Throws CommandError for a code or a
+// class that names no file.
+std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices);
 
 // The initial career: career_choice ("Random" draws it from the class's table)
 // becomes NewCareer and is entered with CareerCount 1.

@@ -6,6 +6,7 @@
 
 #include "cli/CheckData.h"
 #include "cli/Generate.h"
+#include "cli/Odds.h"
 
 namespace chargen {
 
@@ -19,7 +20,7 @@ const std::string kUsage = std::string(
     "Usage:\n"
     "  chargen                    open the window\n"
     "  chargen check-data [DIR]   check the data files in DIR (default: the data the window reads)\n"
-    "  chargen help               show this text\n") + kGenerateUsage;
+    "  chargen help               show this text\n") + kGenerateUsage + kOddsUsage;
 
 int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 3) {
@@ -51,6 +52,17 @@ int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std
   return RunGenerate(request, std::cin, out, err);
 }
 
+int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  OddsRequest request;
+  try {
+    request = ParseOdds({args.begin() + 2, args.end()});
+  } catch (const UsageError& error) {
+    err << "chargen odds: " << error.what() << "\n" << kOddsUsage;
+    return kUsageError;
+  }
+  return RunOdds(request, out, err);
+}
+
 }  // namespace
 
 bool IsCommandLine(const std::vector<std::string>& args) {
@@ -64,6 +76,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string& command = args.at(1);
   if (command == "check-data") return CheckDataCommand(args, out, err);
   if (command == "generate") return GenerateCommand(args, out, err);
+  if (command == "odds") return OddsCommand(args, out, err);
   if (command == "help" || command == "--help" || command == "-h") {
     out << kUsage;
     return kSuccess;

@@ -18,6 +18,8 @@ const std::string& RandomNewCareerClass(Dice& dice) {
   return kClasses[dice.RollDie(4) - 1];
 }
 
+}  // namespace
+
 void ChooseExit(Character& character, const std::string& career_choice, Dice& dice) {
   if (career_choice == kRandom) {
     character.NewCareer = ExitCareerName(character.CareerExits[dice.RollDie(character.ExitCount)]);
@@ -42,8 +44,6 @@ void ChooseBasicCareer(Character& character, const AdvancementChoices& choices, 
     character.NewCareer = choices.NewCareer;
   }
 }
-
-}  // namespace
 
 bool HasTrueAdvancements(const Character& character) {
   return character.ExitCount >= 1 && character.CareerExits[1] != kNoExits;

@@ -40,4 +40,14 @@ void RunAdvancement(Character& character, const AdvancementChoices& choices, con
 // Whether the current career has exits to take ("nil" marks none).
 bool HasTrueAdvancements(const Character& character);
 
+// The first step of a True Advancement: NewCareer from the exit choice ("Random"
+// rolls one die over all ExitCount exits) and CareerFileCode from the last exit
+// of that name. REQUIRES: HasTrueAdvancements(character).
+void ChooseExit(Character& character, const std::string& career_choice, Dice& dice);
+
+// The first step of a New Basic Career: NewCareerClass ("Random" rolls a D4),
+// then NewCareer ("Random" draws from that class's table for RaceIndex).
+void ChooseBasicCareer(Character& character, const AdvancementChoices& choices,
+                       const DataFiles& files, Dice& dice);
+
 }  // namespace chargen

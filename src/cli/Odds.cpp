@@ -1,0 +1,252 @@
+#include "cli/Odds.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "careers/DataFiles.h"
+#include "careers/Families.h"
+#include "cli/Generate.h"
+#include "model/CommandError.h"
+#include "odds/CareerOdds.h"
+
+namespace chargen {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using odds::CareerChance;
+
+constexpr int kMostCareers = 10'000;
+const std::vector<std::string> kRaces = {"Human", "Elf", "Dwarf", "Halfling",
+                                         "Gnome"};  // column order
+const std::vector<std::string> kClasses = {"Academic", "Ranger", "Rogue", "Warrior"};
+
+void RequireChoice(const std::string& what, const std::string& value,
+                   const std::vector<std::string>& names) {
+  if (value == kRandom) return;
+  for (const std::string& name : names) {
+    if (value == name) return;
+  }
+  std::string accepted = kRandom;
+  for (const std::string& name : names) accepted += ", " + name;
+  throw UsageError("unknown " + what + " \"" + value + "\": choose one of " + accepted);
+}
+
+std::string Percent(double chance) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%7.2f%%", 100.0 * chance);
+  return text;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+// A table of chances, highest first, with the career file of each.
+void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances,
+                  const char* heading = "  Chance") {
+  std::size_t width = 6;
+  for (const CareerChance& chance : chances) width = std::max(width, chance.Career.size());
+  out << heading << "  " << Padded("Career", width) << "  File\n";
+  for (const CareerChance& chance : chances) {
+    out << Percent(chance.Probability) << "  " << Padded(chance.Career, width) << "  "
+        << chance.File << "\n";
+  }
+}
+
+Json ChancesJson(const std::vector<CareerChance>& chances) {
+  Json list = Json::array();
+  for (const CareerChance& chance : chances) {
+    list.push_back({{"career", chance.Career}, {"probability", chance.Probability}});
+  }
+  return list;
+}
+
+void InitialReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out) {
+  const std::vector<CareerChance> careers = odds.InitialCareers(request.Race, request.CareerClass);
+  if (request.Output == OddsRequest::Format::kJson) {
+    out << Json{{"race", request.Race},
+                {"class", request.CareerClass},
+                {"careers", ChancesJson(careers)}}
+               .dump(2)
+        << "\n";
+    return;
+  }
+  out << "Initial careers: race " << request.Race << ", class " << request.CareerClass
+      << ", career Random\n";
+  WriteChances(out, careers);
+}
+
+int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out,
+                std::ostream& err) {
+  const std::vector<odds::CareerPlace> places = odds.FindCareer(request.Career);
+  if (places.empty()) {
+    err << "chargen odds: no career file holds a career \"" << request.Career << "\"";
+    if (const CareerFamily* family = FamilyNamed(request.Career)) {
+      err << "; " << family->Name << " is entered as one of its subcareers, such as \""
+          << family->DieFaces.front() << "\"";
+    }
+    err << "\n";
+    return 2;
+  }
+  const odds::CareerPlace& place = places.front();
+  const std::vector<CareerChance> exits = odds.ExitCareers(place.Career, odds.ExitsOf(place));
+  std::vector<std::vector<CareerChance>> basic;
+  for (const std::string& race : kRaces) basic.push_back(odds.BasicCareers(race, place.Career));
+
+  if (request.Output == OddsRequest::Format::kJson) {
+    Json by_race = Json::object();
+    for (std::size_t i = 0; i < kRaces.size(); ++i) by_race[kRaces[i]] = ChancesJson(basic[i]);
+    out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2)
+        << "\n";
+    return 0;
+  }
+  out << "Career " << place.Career << " (" << place.File << ")";
+  for (std::size_t i = 1; i < places.size(); ++i)
+    out << (i == 1 ? "; also in " : ", ") << places[i].File;
+  out << "\n\nTrue Advancement, exit Random:\n";
+  if (exits.empty()) {
+    out << "  none: the career has no exits\n";
+  } else {
+    WriteChances(out, exits);
+  }
+  out << "\nNew Basic Career, class Random, career Random:\n";
+  for (std::size_t i = 0; i < kRaces.size(); ++i) {
+    out << (i == 0 ? "" : "\n") << kRaces[i] << "\n";
+    WriteChances(out, basic[i]);
+  }
+  return 0;
+}
+
+void LongRunReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out) {
+  const odds::LongRun run = odds::LongRunShares(odds, request.Careers);
+  if (request.Output == OddsRequest::Format::kJson) {
+    Json shares = Json::array();
+    for (const odds::CareerShare& share : run.Shares) {
+      shares.push_back({{"career", share.Career}, {"file", share.File}, {"share", share.Share}});
+    }
+    Json files = Json::array();
+    for (const odds::FileShare& file : run.Files)
+      files.push_back({{"file", file.File}, {"share", file.Share}});
+    out << Json{{"careers", run.Careers}, {"shares", shares}, {"files", files}}.dump(2) << "\n";
+    return;
+  }
+  std::vector<CareerChance> reached;
+  for (const odds::CareerShare& share : run.Shares) {
+    if (share.Share > 0) reached.push_back({share.Career, share.File, share.Share});
+  }
+  out << "Long run: each career's share of the first " << run.Careers
+      << " careers of characters created at random and advanced by random exits\n";
+  WriteChances(out, reached, "   Share");
+  out << "\nShare per career file:\n";
+  for (const odds::FileShare& file : run.Files)
+    out << Percent(file.Share) << "  " << file.File << "\n";
+  out << "\nNever reached (share 0): " << run.Unreached.size()
+      << (run.Unreached.size() == 1 ? " career" : " careers") << "\n";
+  for (const odds::CareerPlace& place : run.Unreached)
+    out << "  " << place.Career << "  (" << place.File << ")\n";
+}
+
+}  // namespace
+
+OddsRequest ParseOdds(const std::vector<std::string>& args) {
+  OddsRequest request;
+  std::error_code error;
+  request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
+  bool race_or_class = false;
+  bool careers_given = false;
+  bool career_given = false;
+  bool long_run = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--data") {
+      request.Data = value();
+    } else if (flag == "--race") {
+      request.Race = value();
+      race_or_class = true;
+    } else if (flag == "--class") {
+      request.CareerClass = value();
+      race_or_class = true;
+    } else if (flag == "--career") {
+      request.Career = value();
+      career_given = true;
+    } else if (flag == "--long-run") {
+      long_run = true;
+    } else if (flag == "--careers") {
+      const std::string& text = value();
+      const auto [stop, failure] =
+          std::from_chars(text.data(), text.data() + text.size(), request.Careers);
+      if (failure != std::errc() || stop != text.data() + text.size() || text.empty() ||
+          request.Careers < 1 || request.Careers > kMostCareers) {
+        throw UsageError("--careers needs a whole number from 1 to " +
+                         std::to_string(kMostCareers) + ", not \"" + text + "\"");
+      }
+      careers_given = true;
+    } else if (flag == "--format") {
+      const std::string& format = value();
+      if (format == "text") {
+        request.Output = OddsRequest::Format::kText;
+      } else if (format == "json") {
+        request.Output = OddsRequest::Format::kJson;
+      } else {
+        throw UsageError("--format is text or json, not \"" + format + "\"");
+      }
+    } else {
+      throw UsageError("unknown option \"" + flag + "\"");
+    }
+  }
+  if (career_given && long_run) throw UsageError("give --career or --long-run, not both");
+  if ((career_given || long_run) && race_or_class) {
+    throw UsageError(std::string(career_given ? "--career" : "--long-run") +
+                     " takes no --race or --class: its report covers every race and class");
+  }
+  if (careers_given && !long_run) throw UsageError("--careers is for --long-run");
+  if (career_given && request.Career.empty()) throw UsageError("--career needs a career name");
+  RequireChoice("race", request.Race, kRaces);
+  RequireChoice("class", request.CareerClass, kClasses);
+  if (request.Race == "Gnome" && request.CareerClass == "Ranger")
+    throw UsageError("a Gnome cannot be a Ranger");
+  request.Kind = long_run       ? OddsRequest::Report::kLongRun
+                 : career_given ? OddsRequest::Report::kExits
+                                : OddsRequest::Report::kInitial;
+  if (!std::filesystem::is_directory(request.Data, error)) {
+    throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
+  }
+  return request;
+}
+
+int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
+  try {
+    // The files stay as they are for the run, as for a batch of characters.
+    const CachedFolderFiles files(request.Data);
+    odds::CareerOdds odds(files);
+    int status = 0;
+    switch (request.Kind) {
+      case OddsRequest::Report::kInitial:
+        InitialReport(request, odds, out);
+        break;
+      case OddsRequest::Report::kExits:
+        status = ExitsReport(request, odds, out, err);
+        break;
+      case OddsRequest::Report::kLongRun:
+        LongRunReport(request, odds, out);
+        break;
+    }
+    out.flush();
+    if (!out) throw IoError(io_message::kDiskFull, "standard output");
+    return status;
+  } catch (const CommandError& error) {
+    err << "chargen: " << error.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace chargen

@@ -8,6 +8,7 @@
 #include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
+#include "ui/OddsTips.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void TForm2::RaceChange() {
   } else {
     ReplaceItems(class_box_, kClassItems);
   }
+  ShowCareerOdds();
 }
 
 void TForm2::GenderChange() {
@@ -71,7 +73,15 @@ void TForm2::GenderChange() {
   if (gender != "Male" && gender != "Female") gender_box_->setEditText(QStringLiteral("Random"));
 }
 
-void TForm2::ClassChange() { careers_->ClassChange(); }
+void TForm2::ClassChange() {
+  careers_->ClassChange();
+  ShowCareerOdds();
+}
+
+void TForm2::ShowCareerOdds() {
+  if (!career_box_->isEnabled()) return;  // no class chosen: no list
+  ShowInitialCareerOdds(career_box_, form1_.Files(), Text(race_box_), Text(class_box_));
+}
 
 void TForm2::CareerBoxChange() { careers_->CareerChange(); }
 

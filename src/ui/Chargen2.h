@@ -26,6 +26,9 @@ class TForm2 : public QDialog {
   void ClassChange();
   void CareerBoxChange();
   void RunButtonClick();
+  // Each item of the Initial Career list tells its chance for the race and
+  // class chosen.
+  void ShowCareerOdds();
   // The dialog has gone: the main window is enabled again.
   void FormClose();
 

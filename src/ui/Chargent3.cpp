@@ -11,6 +11,7 @@
 #include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
+#include "ui/OddsTips.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void TForm3::ListExits() {
     const std::string& entry = c.CareerExits[i];
     AddDataItem(new_career_box_, entry.size() < 5 ? entry : chargen::ExitCareerName(entry));
   }
+  ShowExitOdds(new_career_box_, c);
 }
 
 void TForm3::Open() {
@@ -129,7 +131,12 @@ void TForm3::TrueAdvancementButtonClick() {
   ListExits();
 }
 
-void TForm3::ClassChange() { careers_->ClassChange(); }
+void TForm3::ClassChange() {
+  careers_->ClassChange();
+  if (new_career_box_->isEnabled() && new_basic_button_->isChecked()) {
+    ShowBasicCareerOdds(new_career_box_, form1_.Files(), form1_.Character(), Text(class_box_));
+  }
+}
 
 void TForm3::NewCareerBoxChange() { careers_->CareerChange(); }
 

@@ -33,13 +33,14 @@ QString ToQt(const std::string& text) {
 namespace {
 constexpr int kBytesRole = Qt::UserRole + 1;
 
-std::string BytesOf(const QComboBox* box, int index) {
+}  // namespace
+
+std::string ItemBytes(const QComboBox* box, int index) {
   const QVariant bytes = box->itemData(index, kBytesRole);
   if (!bytes.isValid()) return box->itemText(index).toStdString();
   const QByteArray array = bytes.toByteArray();
   return std::string(array.constData(), static_cast<std::size_t>(array.size()));
 }
-}  // namespace
 
 void AddDataItem(QComboBox* box, const std::string& text) {
   box->addItem(ToQt(text));
@@ -51,10 +52,10 @@ std::string Text(const QComboBox* box) {
   // Two items may look alike (one text in UTF-8, one in Latin-1): the one
   // picked wins over the first look-alike.
   if (box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == shown) {
-    return BytesOf(box, box->currentIndex());
+    return ItemBytes(box, box->currentIndex());
   }
   const int index = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (index >= 0) return BytesOf(box, index);
+  if (index >= 0) return ItemBytes(box, index);
   return shown.toStdString();
 }
 

@@ -50,6 +50,9 @@ QString ToQt(const std::string& text);
 // it hands the rules back exactly the text the data file holds.
 void AddDataItem(QComboBox* box, const std::string& text);
 
+// The bytes item index of box was made from.
+std::string ItemBytes(const QComboBox* box, int index);
+
 // The choice in box: the bytes of the item it shows, or what the user typed
 // (as UTF-8) when that is no item.
 std::string Text(const QComboBox* box);

@@ -141,6 +141,30 @@ class Chargen2Test : public QObject {
     std::filesystem::remove_all(folder);
   }
 
+  // Each career of the list tells its chance for the race and class chosen,
+  // anew when the race changes; the chances add up to the whole.
+  void tellsTheChanceOfEachCareer() {
+    Dialog d = Open(data_);
+    Pick(d.race, "Dwarf");
+    Pick(d.career_class, "Warrior");
+    const auto total = [&d](const QString& who) {
+      double sum = 0;
+      QVERIFY2(d.career->itemData(0, Qt::ToolTipRole).isNull(), "Random has no chance of its own");
+      for (int i = 1; i < d.career->count(); ++i) {
+        const QString tip = d.career->itemData(i, Qt::ToolTipRole).toString();
+        if (tip.isEmpty()) continue;  // the first line, never drawn
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d% for " + who + "$").match(tip).hasMatch(), qPrintable(tip));
+        sum += tip.left(tip.indexOf('%')).toDouble();
+      }
+      QVERIFY2(std::abs(sum - 100.0) < 0.1, qPrintable(QString::number(sum)));
+    };
+    total("a Dwarf Warrior");
+    Pick(d.race, "Elf");
+    total("an Elf Warrior");
+    Pick(d.race, "Random");
+    total("a Warrior of any race");
+  }
+
   void generatesTheCharacterChosen() {
     Dialog d = Open(data_);
     Pick(d.race, "Dwarf");

@@ -51,6 +51,26 @@ class Chargent3Test : public QObject {
  private slots:
   void cleanup() { std::filesystem::current_path(std::filesystem::temp_directory_path()); }
 
+  // Each exit tells its chance as a random advancement (an exit listed twice
+  // has both its chances), and so does each career of a class's list.
+  void tellsTheChanceOfEachCareer() {
+    Dialog d = Open({"Thief  Thi", "Servant  Rog", "Servant  Rog", "Rat Catcher  Rog"});
+    QStringList tips;
+    for (int i = 0; i < d.new_career->count(); ++i) tips << d.new_career->itemData(i, Qt::ToolTipRole).toString();
+    QCOMPARE(tips, (QStringList{"", "25.00% of random advancements", "50.00% of random advancements",
+                                "50.00% of random advancements", "25.00% of random advancements"}));
+    d.new_basic->setChecked(true);
+    Pick(d.career_class, "Rogue");
+    double sum = 0;
+    for (int i = 1; i < d.new_career->count(); ++i) {
+      const QString tip = d.new_career->itemData(i, Qt::ToolTipRole).toString();
+      if (tip.isEmpty()) continue;  // the first line, never drawn
+      QVERIFY2(tip.endsWith("% of random Rogue careers for a Gnome"), qPrintable(tip));
+      sum += tip.left(tip.indexOf('%')).toDouble();
+    }
+    QVERIFY2(std::abs(sum - 100.0) < 0.1, qPrintable(QString::number(sum)));
+  }
+
   void opensOnTheExitsOfTheCurrentCareer() {
     Dialog d = Open({"Thief  Thi", "Servant  Rog", "Rat Catcher--Rog"});
     QCOMPARE(d.form->windowTitle(), QString("Advancement Control Center"));

@@ -88,7 +88,7 @@ std::string FormatSheet(const Character& c) {
 }
 
 std::string ProposedSheetName(const Character& character) {
-  return character.CareerPath[0] + "." + character.Name + ".NPC";
+  return FittedFileName(character.CareerPath[0] + "." + character.Name, ".NPC");
 }
 
 void SaveCharacter(const Character& character, ProgramValues& program) {

@@ -14,7 +14,8 @@ inline const std::string kWindowCaption = "VRKL Character Generator v0.9";
 // too. Uses Advances as it stands (the refresh keeps it current).
 std::string FormatSheet(const Character& character);
 
-// The file name Save As proposes: "<current career>.<name>.NPC".
+// The file name Save As proposes: "<current career>.<name>.NPC", the career
+// and name cut short where the whole would be too long for a file name.
 std::string ProposedSheetName(const Character& character);
 
 // Writes the sheet to program.SaveFileName and sets Saved. The sheet is written

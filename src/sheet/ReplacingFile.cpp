@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include "careers/IoError.h"
 
@@ -13,6 +18,7 @@ namespace chargen {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr int kMostLinks = 40;  // as the kernel follows at most
 
 // Writes text to fd; returns 0 or the error number.
 int WriteAll(int fd, std::string_view text) {
@@ -26,44 +32,282 @@ int WriteAll(int fd, std::string_view text) {
   return 0;
 }
 
+// The permissions a new file gets: everyone may read and write, less the umask.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+// --- New files a signal must remove --------------------------------------
+
+struct NewFileSlot {
+  volatile std::sig_atomic_t used;
+  int folder_fd;
+  char name[32];
+};
+NewFileSlot g_new_files[8];
+
+int RememberNewFile(int folder_fd, const std::string& name) {
+  for (int i = 0; i < static_cast<int>(std::size(g_new_files)); ++i) {
+    NewFileSlot& slot = g_new_files[i];
+    if (slot.used) continue;
+    slot.folder_fd = folder_fd;
+    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
+    slot.used = 1;
+    return i;
+  }
+  return -1;  // more files at once than a signal can clean up; none are made so
+}
+
+void ForgetNewFile(int slot) {
+  if (slot >= 0) g_new_files[slot].used = 0;
+}
+
+extern "C" void RemoveNewFilesAndDie(int signal_number) {
+  for (NewFileSlot& slot : g_new_files) {
+    if (slot.used) ::unlinkat(slot.folder_fd, slot.name, 0);
+  }
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+// --- The new file beside the target -------------------------------------
+
+// Short, so that a target name of any legal length leaves room for it.
+std::string NewFileName() {
+  static std::uint64_t state = [] {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return (static_cast<std::uint64_t>(::getpid()) << 32) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
+           (static_cast<std::uint64_t>(now.tv_sec) << 20);
+  }();
+  state += 0x9E3779B97F4A7C15ULL;  // splitmix64
+  std::uint64_t mixed = state;
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+  mixed ^= mixed >> 31;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = ".chargen.";
+  for (int i = 0; i < 8; ++i, mixed /= 36) name += kLetters[mixed % 36];
+  return name;
+}
+
+// Creates a private new file in the folder; returns its descriptor or -errno.
+int CreateNewFile(int folder_fd, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = NewFileName();
+    const int fd = ::openat(folder_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) return -errno;
+  }
+  return -EEXIST;
+}
+
+// A folder to make files in; O_PATH when it may be written but not read.
+// Returns the descriptor or -errno.
+int OpenFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return fd >= 0 ? fd : -errno;
+}
+
+// Makes a rename lasting. The file is in place either way, so a failed sync
+// (a folder opened by path only cannot be synced) is no failure of the write.
+void SyncFolder(int folder_fd) { [[maybe_unused]] const int ignored = ::fsync(folder_fd); }
+
+// --- Where a path leads ----------------------------------------------------
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.filename().string()) {
+enum class TargetKind {
+  kNew,        // nothing there: a new file
+  kRegular,    // an existing regular file: replaced
+  kSpecial,    // a device, a pipe, a folder: in place
+  kSystem,     // under /dev or /proc: in place
+  kInherited,  // /dev/stdout and the like: the descriptor itself
+  kDangling,   // a link to nothing: in place, created
+};
+
+// Where a path leads.
+struct ResolvedTarget {
+  TargetKind kind;
+  std::string path;  // the last link followed
+  int inherited_fd = -1;
+  struct stat status {};
+};
+
+namespace {
+
+
+std::string LexicallyAbsolute(const std::string& path) {
   std::error_code error;
-  target_ = std::filesystem::canonical(path, error);
-  if (error) target_ = path;  // a new file
-  if (!error && !std::filesystem::is_regular_file(target_, error)) {
-    fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd_ < 0) throw IoError::FromErrno(errno, shown_);
-    return;
+  std::filesystem::path absolute(path);
+  if (absolute.is_relative()) absolute = std::filesystem::current_path(error) / absolute;
+  return absolute.lexically_normal().string();
+}
+
+bool Under(const std::string& path, const std::string& folder) {
+  return path == folder || path.rfind(folder + "/", 0) == 0;
+}
+
+// The descriptor a path names, or -1: /dev/stdout, /dev/fd/N, /proc/self/fd/N.
+int DescriptorNamed(const std::string& absolute) {
+  if (absolute == "/dev/stdin") return 0;
+  if (absolute == "/dev/stdout") return 1;
+  if (absolute == "/dev/stderr") return 2;
+  for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                    std::string("/proc/thread-self/fd/"),
+                                    "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+    if (absolute.rfind(prefix, 0) != 0) continue;
+    const std::string number = absolute.substr(prefix.size());
+    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+    return std::stoi(number);
   }
-  temporary_ = (target_.has_parent_path() ? target_ : "." / target_).string() + ".XXXXXX";
-  fd_ = ::mkstemp(temporary_.data());
-  if (fd_ < 0) throw IoError::FromErrno(errno, shown_);
-  // mkstemp makes the file private; the target gets the usual permissions.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  if (::fchmod(fd_, 0666 & ~mask) != 0) Fail(errno);
+  return -1;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// The kernel's protected-links rule: in a sticky, world-writable folder a link
+// is followed only by its owner, or when the folder's owner owns it too.
+bool Protected(const std::string& link_path, const struct stat& link) {
+  struct stat folder {};
+  if (::stat(FolderOf(link_path).c_str(), &folder) != 0) return false;
+  const bool sticky_and_open = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return sticky_and_open && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+// Follows the links of the path's last part. Throws IoError.
+ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
+  std::string path = given;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    const std::string absolute = LexicallyAbsolute(path);
+    if (Under(absolute, "/dev") || Under(absolute, "/proc")) {
+      const int fd = DescriptorNamed(absolute);
+      return {fd >= 0 ? TargetKind::kInherited : TargetKind::kSystem, path, fd};
+    }
+    ResolvedTarget target{TargetKind::kRegular, path};
+    if (::lstat(path.c_str(), &target.status) != 0) {
+      if (errno != ENOENT) throw IoError::FromErrno(errno, shown);
+      target.kind = links == 0 ? TargetKind::kNew : TargetKind::kDangling;
+      return target;
+    }
+    if (!S_ISLNK(target.status.st_mode)) {
+      target.kind = S_ISREG(target.status.st_mode) ? TargetKind::kRegular : TargetKind::kSpecial;
+      return target;
+    }
+    if (Protected(path, target.status)) throw IoError(io_message::kAccessDenied, shown);
+    std::string leads_to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), leads_to.data(), leads_to.size());
+    if (length < 0) throw IoError::FromErrno(errno, shown);
+    leads_to.resize(static_cast<std::size_t>(length));
+    path = (leads_to.empty() || leads_to[0] != '/') ? (std::filesystem::path(FolderOf(path)) / leads_to).string()
+                                                      : leads_to;
+  }
+  throw IoError::FromErrno(ELOOP, shown);
+}
+
+}  // namespace
+
+// --- ReplacingFile -----------------------------------------------------------
+
+ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.filename().string()) {
+  if (path.empty()) throw IoError(io_message::kInvalidFilename, shown_);
+  const ResolvedTarget target = Resolve(path.string(), shown_);
+  switch (target.kind) {
+    case TargetKind::kInherited:
+      fd_ = ::fcntl(target.inherited_fd, F_DUPFD_CLOEXEC, 3);
+      if (fd_ < 0) throw IoError::FromErrno(errno, shown_);
+      return;
+    case TargetKind::kSystem:
+    case TargetKind::kSpecial:
+      OpenInPlace(target.path, false);
+      return;
+    case TargetKind::kDangling:
+      OpenInPlace(target.path, true);
+      return;
+    case TargetKind::kNew:
+    case TargetKind::kRegular:
+      break;
+  }
+  name_ = std::filesystem::path(target.path).filename().string();
+  if (name_.empty() || name_ == "." || name_ == "..") throw IoError(io_message::kInvalidFilename, shown_);
+  folder_fd_ = OpenFolder(FolderOf(target.path));
+  if (folder_fd_ < 0) throw IoError::FromErrno(-folder_fd_, shown_);
+  try {
+    Replace(target);
+  } catch (...) {
+    ::close(folder_fd_);  // no destructor runs for a constructor that throws
+    throw;
+  }
+}
+
+void ReplacingFile::Replace(const ResolvedTarget& target) {
+  const int created = CreateNewFile(folder_fd_, temporary_);
+  if (created < 0) {
+    temporary_.clear();
+    const int error_number = -created;
+    const bool folder_refused = error_number == EACCES || error_number == EPERM || error_number == EROFS;
+    if (target.kind == TargetKind::kRegular && folder_refused) {
+      // The folder is closed to new files but the file itself may be writable.
+      OpenInPlace(target.path, false);
+      return;
+    }
+    Fail(error_number);
+  }
+  fd_ = created;
+  slot_ = RememberNewFile(folder_fd_, temporary_);
+  if (target.kind == TargetKind::kRegular) {
+    // Keep who owns the file and who may read it. The owner is kept only where
+    // the writer may give files away (root); the group where it belongs to it.
+    if (::fchown(fd_, target.status.st_uid, target.status.st_gid) != 0) {
+      [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), target.status.st_gid);
+    }
+    if (::fchmod(fd_, target.status.st_mode & 07777) != 0) Fail(errno);
+  } else if (::fchmod(fd_, NewFileMode()) != 0) {
+    Fail(errno);
+  }
   buffer_.reserve(kBufferSize);
+}
+
+void ReplacingFile::OpenInPlace(const std::string& path, bool create) {
+  fd_ = create ? ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, NewFileMode())
+               : ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd_ < 0) Fail(errno);
+  struct stat status {};
+  truncate_ = ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 ReplacingFile::~ReplacingFile() {
   if (fd_ >= 0) ::close(fd_);
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) ::unlinkat(folder_fd_, temporary_.c_str(), 0);
+  ForgetNewFile(slot_);
+  if (folder_fd_ >= 0) ::close(folder_fd_);
 }
 
 void ReplacingFile::Fail(int error_number) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  if (!temporary_.empty()) ::unlinkat(folder_fd_, temporary_.c_str(), 0);
   temporary_.clear();
-  throw IoError::FromErrno(error_number, shown_);
+  ForgetNewFile(slot_);
+  slot_ = -1;
+  throw IoError(error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number), shown_);
 }
 
 void ReplacingFile::Write(std::string_view text) {
+  if (fd_ < 0) Fail(EBADF);
   if (buffer_.size() + text.size() > kBufferSize) Flush();
   if (text.size() >= kBufferSize) {
     if (const int error_number = WriteAll(fd_, text); error_number != 0) Fail(error_number);
+    written_ += text.size();
     return;
   }
   buffer_.append(text);
@@ -71,23 +315,111 @@ void ReplacingFile::Write(std::string_view text) {
 
 void ReplacingFile::Flush() {
   if (const int error_number = WriteAll(fd_, buffer_); error_number != 0) Fail(error_number);
+  written_ += buffer_.size();
   buffer_.clear();
 }
 
 void ReplacingFile::Commit() {
+  if (fd_ < 0) Fail(EBADF);
   Flush();
-  if (!temporary_.empty() && ::fsync(fd_) != 0) Fail(errno);
+  if (truncate_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) Fail(errno);
+  if ((!temporary_.empty() || truncate_) && ::fsync(fd_) != 0) Fail(errno);
   const int closed = ::close(fd_);
   fd_ = -1;
   if (closed != 0) Fail(errno);
-  if (!temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+  if (temporary_.empty()) return;
+  if (::renameat(folder_fd_, temporary_.c_str(), folder_fd_, name_.c_str()) != 0) Fail(errno);
   temporary_.clear();
+  ForgetNewFile(slot_);
+  slot_ = -1;
+  SyncFolder(folder_fd_);
 }
 
 void WriteFileWhole(const std::filesystem::path& path, std::string_view content) {
   ReplacingFile file(path);
   file.Write(content);
   file.Commit();
+}
+
+// --- FolderWriter --------------------------------------------------------------
+
+FolderWriter::FolderWriter(const std::filesystem::path& folder) : shown_(folder.string()) {
+  folder_fd_ = OpenFolder(shown_);
+  if (folder_fd_ < 0) throw IoError::FromErrno(-folder_fd_, shown_);
+}
+
+FolderWriter::~FolderWriter() { ::close(folder_fd_); }
+
+namespace {
+
+// Gives the new file the name unless a file has it already: returns 0,
+// EEXIST, or another error number.
+int Claim(int folder_fd, const std::string& from, const std::string& name) {
+  if (::renameat2(folder_fd, from.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot rename without replacing can still link so.
+  if (::linkat(folder_fd, from.c_str(), folder_fd, name.c_str(), 0) != 0) return errno;
+  ::unlinkat(folder_fd, from.c_str(), 0);
+  return 0;
+}
+
+}  // namespace
+
+std::string FolderWriter::Write(const std::string& stem, const std::string& extension, std::string_view content) {
+  const std::string first_name = FittedFileName(stem, extension);
+  std::string temporary;
+  const int fd = CreateNewFile(folder_fd_, temporary);
+  if (fd < 0) throw IoError::FromErrno(-fd, first_name);
+  const int slot = RememberNewFile(folder_fd_, temporary);
+  auto fail = [&](int error_number, const std::string& name) {
+    ::unlinkat(folder_fd_, temporary.c_str(), 0);
+    ForgetNewFile(slot);
+    throw IoError(error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number), name);
+  };
+  int error_number = ::fchmod(fd, NewFileMode()) == 0 ? WriteAll(fd, content) : errno;
+  if (error_number == 0 && ::fsync(fd) != 0) error_number = errno;
+  if (::close(fd) != 0 && error_number == 0) error_number = errno;
+  if (error_number != 0) fail(error_number, first_name);
+
+  std::uint64_t& next = next_.try_emplace(stem + '/' + extension, 1).first->second;
+  for (;; ++next) {
+    const std::string name = next == 1 ? first_name : FittedFileName(stem, "." + std::to_string(next) + extension);
+    error_number = Claim(folder_fd_, temporary, name);
+    if (error_number == EEXIST) continue;
+    if (error_number != 0) fail(error_number, name);
+    ForgetNewFile(slot);
+    ++next;
+    SyncFolder(folder_fd_);
+    return name;
+  }
+}
+
+// --- Names and signals ---------------------------------------------------------
+
+std::string FittedFileName(const std::string& stem, const std::string& suffix) {
+  if (stem.size() + suffix.size() <= kLongestFileName) return stem + suffix;
+  std::size_t keep = suffix.size() < kLongestFileName ? kLongestFileName - suffix.size() : 0;
+  // Never end inside a UTF-8 sequence: back off its continuation bytes and its lead.
+  if (keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
+    while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return stem.substr(0, keep) + suffix;
+}
+
+void RemoveNewFilesOnSignals() {
+  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction current {};
+    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = RemoveNewFilesAndDie;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal_number, &action, nullptr);
+  }
+}
+
+std::string WriteFailureMessage(int error_number) {
+  const std::string message = MessageForErrno(error_number);
+  return message.rfind("I/O error ", 0) == 0 ? std::strerror(error_number) : message;
 }
 
 }  // namespace chargen

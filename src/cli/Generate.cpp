@@ -209,7 +209,7 @@ class FolderSink final : public Sink {
     RosterText text(format_, false);
     folder_.Write(Stem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC", text.Next(character));
   }
-  void Finish() override {}
+  void Finish() override { folder_.Finish(); }
 
  private:
   static std::string Stem(const Character& character) {

@@ -376,8 +376,8 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
     ForgetNewFile(slot);
     throw IoError(error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number), name);
   };
+  // No sync per file: a new name replaces nothing, and Finish syncs them all.
   int error_number = ::fchmod(fd, NewFileMode()) == 0 ? WriteAll(fd, content) : errno;
-  if (error_number == 0 && ::fsync(fd) != 0) error_number = errno;
   if (::close(fd) != 0 && error_number == 0) error_number = errno;
   if (error_number != 0) fail(error_number, first_name);
 
@@ -389,9 +389,12 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
     if (error_number != 0) fail(error_number, name);
     ForgetNewFile(slot);
     ++next;
-    SyncFolder(folder_fd_);
     return name;
   }
+}
+
+void FolderWriter::Finish() {
+  if (::syncfs(folder_fd_) != 0) throw IoError::FromErrno(errno, shown_);
 }
 
 // --- Names and signals ---------------------------------------------------------

@@ -62,7 +62,8 @@ void WriteFileWhole(const std::filesystem::path& path, std::string_view content)
 // with the file's whole content (a rename that never replaces), so runs
 // writing one folder together never overwrite each other's files. The next
 // number to try is remembered per stem, so N files of one stem cost N claims.
-// Over-long stems are cut so that every name fits the file system.
+// Over-long stems are cut so that every name fits the file system. Every
+// failure is an IoError naming the file.
 class FolderWriter {
  public:
   explicit FolderWriter(const std::filesystem::path& folder);
@@ -72,6 +73,8 @@ class FolderWriter {
 
   // Returns the name the content was written under.
   std::string Write(const std::string& stem, const std::string& extension, std::string_view content);
+  // Makes every file written and named so far lasting (one sync for them all).
+  void Finish();
 
  private:
   std::string shown_;

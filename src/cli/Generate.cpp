@@ -207,20 +207,11 @@ class FolderSink final : public Sink {
   FolderSink(const std::filesystem::path& folder, OutputFormat format) : folder_(folder), format_(format) {}
   void Put(const Character& character) override {
     RosterText text(format_, false);
-    folder_.Write(Stem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC", text.Next(character));
+    folder_.Write(SheetFileStem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC", text.Next(character));
   }
   void Finish() override { folder_.Finish(); }
 
  private:
-  static std::string Stem(const Character& character) {
-    std::string stem = ProposedSheetName(character);
-    stem.resize(stem.size() - 4);  // ".NPC"
-    for (char& c : stem) {
-      if (c == '/' || c == '\\' || c == '\0') c = '_';  // a name is never a path, and has no NUL
-    }
-    return stem;
-  }
-
   FolderWriter folder_;
   OutputFormat format_;
 };

@@ -91,6 +91,14 @@ std::string ProposedSheetName(const Character& character) {
   return FittedFileName(character.CareerPath[0] + "." + character.Name, ".NPC");
 }
 
+std::string SheetFileStem(const Character& character) {
+  std::string stem = FittedFileName(character.CareerPath[0] + "." + character.Name, "");
+  for (char& c : stem) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  return stem;
+}
+
 void SaveCharacter(const Character& character, ProgramValues& program) {
   WriteFileWhole(program.SaveFileName, FormatSheet(character));
   program.Saved = true;

@@ -248,7 +248,7 @@ std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in,
 GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   GenerateRequest request;
   std::error_code error;
-  request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
+  bool data_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string& {
@@ -257,6 +257,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
     };
     if (flag == "--data") {
       request.Data = value();
+      data_given = true;
     } else if (flag == "--race") {
       request.Choices.Race = value();
     } else if (flag == "--gender") {
@@ -310,6 +311,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
                      "completed cannot be advanced (drop --no-complete-career)");
   }
   CheckChoices(request.Choices);
+  if (!data_given) request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
   if (!std::filesystem::is_directory(request.Data, error)) {
     throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
   }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 namespace {

@@ -18,6 +18,7 @@
 #include "careers/IoError.h"
 #include "cli/CharacterJson.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 // A small quarantine: freed memory is reused sooner, which spares the page

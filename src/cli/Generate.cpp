@@ -18,6 +18,7 @@
 #include "rules/Race.h"
 #include "sequences/Creation.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {

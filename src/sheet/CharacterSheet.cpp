@@ -4,6 +4,7 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/IoError.h"
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {

@@ -2,16 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 
 #include "careers/IoError.h"
+#include "sheet/NewFiles.h"
 
 namespace chargen {
 
@@ -19,107 +16,6 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr int kMostLinks = 40;  // as the kernel follows at most
-
-// Writes text to fd; returns 0 or the error number.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t wrote = ::write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return errno;
-    if (wrote == 0) return ENOSPC;
-    text.remove_prefix(static_cast<std::size_t>(wrote));
-  }
-  return 0;
-}
-
-// The permissions a new file gets: everyone may read and write, less the umask.
-mode_t NewFileMode() {
-  static const mode_t mode = [] {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-  }();
-  return mode;
-}
-
-// --- New files a signal must remove --------------------------------------
-
-struct NewFileSlot {
-  volatile std::sig_atomic_t used;
-  int folder_fd;
-  char name[32];
-};
-NewFileSlot g_new_files[8];
-
-int RememberNewFile(int folder_fd, const std::string& name) {
-  for (int i = 0; i < static_cast<int>(std::size(g_new_files)); ++i) {
-    NewFileSlot& slot = g_new_files[i];
-    if (slot.used) continue;
-    slot.folder_fd = folder_fd;
-    std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
-    slot.used = 1;
-    return i;
-  }
-  return -1;  // more files at once than a signal can clean up; none are made so
-}
-
-void ForgetNewFile(int slot) {
-  if (slot >= 0) g_new_files[slot].used = 0;
-}
-
-extern "C" void RemoveNewFilesAndDie(int signal_number) {
-  for (NewFileSlot& slot : g_new_files) {
-    if (slot.used) ::unlinkat(slot.folder_fd, slot.name, 0);
-  }
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
-}
-
-// --- The new file beside the target -------------------------------------
-
-// Short, so that a target name of any legal length leaves room for it.
-std::string NewFileName() {
-  static std::uint64_t state = [] {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return (static_cast<std::uint64_t>(::getpid()) << 32) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
-           (static_cast<std::uint64_t>(now.tv_sec) << 20);
-  }();
-  state += 0x9E3779B97F4A7C15ULL;  // splitmix64
-  std::uint64_t mixed = state;
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
-  mixed ^= mixed >> 31;
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = ".chargen.";
-  for (int i = 0; i < 8; ++i, mixed /= 36) name += kLetters[mixed % 36];
-  return name;
-}
-
-// Creates a private new file in the folder; returns its descriptor or -errno.
-int CreateNewFile(int folder_fd, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = NewFileName();
-    const int fd = ::openat(folder_fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) return fd;
-    if (errno != EEXIST) return -errno;
-  }
-  return -EEXIST;
-}
-
-// A folder to make files in; O_PATH when it may be written but not read.
-// Returns the descriptor or -errno.
-int OpenFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 && errno == EACCES) fd = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-  return fd >= 0 ? fd : -errno;
-}
-
-// Makes a rename lasting. The file is in place either way, so a failed sync
-// (a folder opened by path only cannot be synced) is no failure of the write.
-void SyncFolder(int folder_fd) { [[maybe_unused]] const int ignored = ::fsync(folder_fd); }
-
-// --- Where a path leads ----------------------------------------------------
 
 }  // namespace
 
@@ -141,7 +37,6 @@ struct ResolvedTarget {
 };
 
 namespace {
-
 
 std::string LexicallyAbsolute(const std::string& path) {
   std::error_code error;
@@ -215,8 +110,6 @@ ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
 }
 
 }  // namespace
-
-// --- ReplacingFile -----------------------------------------------------------
 
 ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.filename().string()) {
   if (path.empty()) throw IoError(io_message::kInvalidFilename, shown_);
@@ -299,7 +192,7 @@ void ReplacingFile::Fail(int error_number) {
   temporary_.clear();
   ForgetNewFile(slot_);
   slot_ = -1;
-  throw IoError(error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number), shown_);
+  throw IoError(NewFileFailure(error_number), shown_);
 }
 
 void ReplacingFile::Write(std::string_view text) {
@@ -339,90 +232,6 @@ void WriteFileWhole(const std::filesystem::path& path, std::string_view content)
   ReplacingFile file(path);
   file.Write(content);
   file.Commit();
-}
-
-// --- FolderWriter --------------------------------------------------------------
-
-FolderWriter::FolderWriter(const std::filesystem::path& folder) : shown_(folder.string()) {
-  folder_fd_ = OpenFolder(shown_);
-  if (folder_fd_ < 0) throw IoError::FromErrno(-folder_fd_, shown_);
-}
-
-FolderWriter::~FolderWriter() { ::close(folder_fd_); }
-
-namespace {
-
-// Gives the new file the name unless a file has it already: returns 0,
-// EEXIST, or another error number.
-int Claim(int folder_fd, const std::string& from, const std::string& name) {
-  if (::renameat2(folder_fd, from.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // A file system that cannot rename without replacing can still link so.
-  if (::linkat(folder_fd, from.c_str(), folder_fd, name.c_str(), 0) != 0) return errno;
-  ::unlinkat(folder_fd, from.c_str(), 0);
-  return 0;
-}
-
-}  // namespace
-
-std::string FolderWriter::Write(const std::string& stem, const std::string& extension, std::string_view content) {
-  const std::string first_name = FittedFileName(stem, extension);
-  std::string temporary;
-  const int fd = CreateNewFile(folder_fd_, temporary);
-  if (fd < 0) throw IoError::FromErrno(-fd, first_name);
-  const int slot = RememberNewFile(folder_fd_, temporary);
-  auto fail = [&](int error_number, const std::string& name) {
-    ::unlinkat(folder_fd_, temporary.c_str(), 0);
-    ForgetNewFile(slot);
-    throw IoError(error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number), name);
-  };
-  // No sync per file: a new name replaces nothing, and Finish syncs them all.
-  int error_number = ::fchmod(fd, NewFileMode()) == 0 ? WriteAll(fd, content) : errno;
-  if (::close(fd) != 0 && error_number == 0) error_number = errno;
-  if (error_number != 0) fail(error_number, first_name);
-
-  std::uint64_t& next = next_.try_emplace(stem + '/' + extension, 1).first->second;
-  for (;; ++next) {
-    const std::string name = next == 1 ? first_name : FittedFileName(stem, "." + std::to_string(next) + extension);
-    error_number = Claim(folder_fd_, temporary, name);
-    if (error_number == EEXIST) continue;
-    if (error_number != 0) fail(error_number, name);
-    ForgetNewFile(slot);
-    ++next;
-    return name;
-  }
-}
-
-void FolderWriter::Finish() {
-  if (::syncfs(folder_fd_) != 0) throw IoError::FromErrno(errno, shown_);
-}
-
-// --- Names and signals ---------------------------------------------------------
-
-std::string FittedFileName(const std::string& stem, const std::string& suffix) {
-  if (stem.size() + suffix.size() <= kLongestFileName) return stem + suffix;
-  std::size_t keep = suffix.size() < kLongestFileName ? kLongestFileName - suffix.size() : 0;
-  // Never end inside a UTF-8 sequence: back off its continuation bytes and its lead.
-  if (keep < stem.size() && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
-    while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) --keep;
-  }
-  return stem.substr(0, keep) + suffix;
-}
-
-void RemoveNewFilesOnSignals() {
-  for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction current {};
-    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = RemoveNewFilesAndDie;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal_number, &action, nullptr);
-  }
-}
-
-std::string WriteFailureMessage(int error_number) {
-  const std::string message = MessageForErrno(error_number);
-  return message.rfind("I/O error ", 0) == 0 ? std::strerror(error_number) : message;
 }
 
 }  // namespace chargen

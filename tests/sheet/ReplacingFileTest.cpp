@@ -1,3 +1,4 @@
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 #include <fcntl.h>
@@ -147,7 +148,9 @@ TEST_F(ReplacingFileTest, KeepsTheModeAndOwnerOfTheFileItReplaces) {
     const fs::path path = folder_ / c.what;
     Put(path, "earlier");
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-    if (c.given_away) ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    if (c.given_away) {
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
     const struct stat before = Status(path);
     EXPECT_EQ(WriteError(path, "replaced"), "") << c.what;
     const struct stat after = Status(path);

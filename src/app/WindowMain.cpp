@@ -2,12 +2,21 @@
 // is given no command.
 
 #include <QApplication>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
+#include "cli/CommandLine.h"
 #include "model/Dice.h"
 #include "ui/Chargen.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt would abort with a page about its plugins.
+  const std::string missing = chargen::MissingDisplay(std::vector<std::string>(argv, argv + argc), std::getenv);
+  if (!missing.empty()) {
+    std::cerr << missing << "\n";
+    return 1;
+  }
   QApplication application(argc, argv);
   application.setApplicationName("VRKL Character Generator");
   // Seeded once, from the clock, for the whole run.

@@ -7,12 +7,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
 #include "careers/DataFiles.h"
 #include "cli/CommandLine.h"
+#include "cli/DescriptorStream.h"
+#include "sheet/ReplacingFile.h"
 
 namespace {
 
@@ -32,8 +35,26 @@ std::filesystem::path WindowProgram() {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv, argv + argc);
-  if (chargen::IsCommandLine(args)) return chargen::RunCommandLine(args, std::cout, std::cerr);
+  if (chargen::IsCommandLine(args)) {
+    // An interrupted run leaves no half-written file behind.
+    chargen::RemoveNewFilesOnSignals();
+    // The standard output through a buffer that knows why a write failed.
+    chargen::DescriptorBuffer buffer(STDOUT_FILENO);
+    std::ostream out(&buffer);
+    int status = chargen::RunCommandLine(args, out, std::cerr);
+    out.flush();
+    if (!out && status == 0) {
+      std::cerr << "chargen: standard output: " << chargen::StreamFailure(out) << "\n";
+      status = 1;
+    }
+    return status;
+  }
 
+  const std::string missing = chargen::MissingDisplay(args, std::getenv);
+  if (!missing.empty()) {
+    std::cerr << missing << "\n";
+    return 1;
+  }
   const std::string window = WindowProgram().string();
   ::execv(window.c_str(), argv);
   std::cerr << "chargen: cannot start the window (" << window << "): " << std::strerror(errno) << "\n";

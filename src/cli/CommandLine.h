@@ -1,17 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace chargen {
 
-// Whether the arguments ask for a command of the command line rather than the
-// window: a first argument that is a command name or a request for help.
+// Whether the arguments ask for the command line rather than the window: the
+// window takes no arguments but Qt's own options (-platform, -style, ...).
 bool IsCommandLine(const std::vector<std::string>& args);
 
 // Runs the command the arguments name (args[0] is the program) and returns the
 // exit status: 0 success, 1 the command failed, 2 the arguments are wrong.
+// --help, help and --version answer on out.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Why the window cannot open, in one line, or empty when a display is there
+// (or a platform that needs none is asked for). getenv reads the environment.
+std::string MissingDisplay(const std::vector<std::string>& args,
+                           const std::function<const char*(const char*)>& getenv);
 
 }  // namespace chargen

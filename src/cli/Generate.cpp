@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <set>
 
 #include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "cli/CharacterJson.h"
+#include "cli/DescriptorStream.h"
 #include "cli/RollSources.h"
 #include "model/Character.h"
 #include "model/CommandError.h"
@@ -22,6 +22,7 @@
 #include "rules/Race.h"
 #include "sequences/Creation.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {
@@ -174,11 +175,18 @@ class StreamSink final : public Sink {
   void Finish() override {
     Write(text_.End());
     out_.flush();
-    if (!out_) throw IoError(io_message::kDiskFull, "standard output");
+    Check();
   }
 
  private:
-  void Write(const std::string& text) { out_.write(text.data(), static_cast<std::streamsize>(text.size())); }
+  // A failed write stops the run at once, not after the whole count.
+  void Write(const std::string& text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    Check();
+  }
+  void Check() const {
+    if (!out_) throw IoError(StreamFailure(out_), "standard output");
+  }
   std::ostream& out_;
   RosterText text_;
 };
@@ -202,37 +210,21 @@ class FileSink final : public Sink {
 // One file per character, named as Save As proposes.
 class FolderSink final : public Sink {
  public:
-  FolderSink(std::filesystem::path folder, OutputFormat format) : folder_(std::move(folder)), format_(format) {}
+  FolderSink(const std::filesystem::path& folder, OutputFormat format) : folder_(folder), format_(format) {}
   void Put(const Character& character) override {
     RosterText text(format_, false);
-    WriteFileWhole(folder_ / UniqueName(character), text.Next(character));
+    folder_.Write(SheetFileStem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC", text.Next(character));
   }
-  void Finish() override {}
+  void Finish() override { folder_.Finish(); }
 
  private:
-  std::string UniqueName(const Character& character) {
-    std::string stem = ProposedSheetName(character);
-    stem.resize(stem.size() - 4);  // ".NPC"
-    for (char& c : stem) {
-      if (c == '/' || c == '\\') c = '_';  // a name is never a path
-    }
-    const std::string extension = format_ == OutputFormat::kJson ? ".json" : ".NPC";
-    std::string name = stem + extension;
-    for (int n = 2; used_.count(name) != 0 || std::filesystem::exists(folder_ / name); ++n) {
-      name = stem + "." + std::to_string(n) + extension;
-    }
-    used_.insert(name);
-    return name;
-  }
-
-  std::filesystem::path folder_;
+  FolderWriter folder_;
   OutputFormat format_;
-  std::set<std::string> used_;
 };
 
 std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out) {
   RosterText text(request.Format, request.Count > 1);
-  if (request.Output.empty() || request.Output == "-") return std::make_unique<StreamSink>(out, std::move(text));
+  if (request.Output == "-") return std::make_unique<StreamSink>(out, std::move(text));
   std::error_code error;
   if (std::filesystem::is_directory(request.Output, error)) {
     return std::make_unique<FolderSink>(request.Output, request.Format);
@@ -270,7 +262,7 @@ std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in,
 GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   GenerateRequest request;
   std::error_code error;
-  request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
+  bool data_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     auto value = [&]() -> const std::string& {
@@ -279,6 +271,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
     };
     if (flag == "--data") {
       request.Data = value();
+      data_given = true;
     } else if (flag == "--race") {
       request.Choices.Race = value();
     } else if (flag == "--gender") {
@@ -319,6 +312,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
       }
     } else if (flag == "--output") {
       request.Output = value();
+      if (request.Output.empty()) throw UsageError("--output needs a file or folder name, or - for standard output");
     } else if (flag == "--advance") {
       request.Advances.push_back(ParseAdvance(value()));
     } else {
@@ -326,7 +320,12 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
     }
   }
   if (request.Seed && request.RollsFile) throw UsageError("give --seed or --rolls, not both");
+  if (!request.Options.CompleteInitialCareer && !request.Advances.empty()) {
+    throw UsageError("--advance needs the initial career completed: a character whose initial career was not "
+                     "completed cannot be advanced (drop --no-complete-career)");
+  }
   CheckChoices(request.Choices);
+  if (!data_given) request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
   if (!std::filesystem::is_directory(request.Data, error)) {
     throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
   }
@@ -363,6 +362,9 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
     return 0;
   } catch (const CommandError& error) {
     err << "chargen: " << error.what() << "\n";
+  } catch (const std::filesystem::filesystem_error& error) {
+    const IoError failure = IoError::FromErrno(error.code().value(), error.path1().filename().string());
+    err << "chargen: " << failure.what() << "\n";
   } catch (const DiceScriptError& error) {
     // Reading the rolls names its line; a roll that does not fit names its place.
     const std::string message = error.what();

@@ -32,11 +32,5 @@ OddsRequest ParseOdds(const std::vector<std::string>& args);
 // that no career file holds.
 int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err);
 
-inline constexpr const char* kOddsUsage =
-    "  chargen odds [--data DIR] [--race R] [--class C] [--format text|json]\n"
-    "  chargen odds [--data DIR] --career NAME [--format text|json]\n"
-    "  chargen odds [--data DIR] --long-run [--careers N] [--format text|json]\n"
-    "      the exact chances of the initial careers, of a career's exits and new basic\n"
-    "      careers, or of each career in the first N (default 20) careers of random characters\n";
 
 }  // namespace chargen

@@ -4,6 +4,7 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/IoError.h"
+#include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {
@@ -88,7 +89,15 @@ std::string FormatSheet(const Character& c) {
 }
 
 std::string ProposedSheetName(const Character& character) {
-  return character.CareerPath[0] + "." + character.Name + ".NPC";
+  return FittedFileName(character.CareerPath[0] + "." + character.Name, ".NPC");
+}
+
+std::string SheetFileStem(const Character& character) {
+  std::string stem = FittedFileName(character.CareerPath[0] + "." + character.Name, "");
+  for (char& c : stem) {
+    if (c == '/' || c == '\\' || c == '\0') c = '_';
+  }
+  return stem;
 }
 
 void SaveCharacter(const Character& character, ProgramValues& program) {

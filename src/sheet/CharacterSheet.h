@@ -14,8 +14,14 @@ inline const std::string kWindowCaption = "VRKL Character Generator v0.9";
 // too. Uses Advances as it stands (the refresh keeps it current).
 std::string FormatSheet(const Character& character);
 
-// The file name Save As proposes: "<current career>.<name>.NPC".
+// The file name Save As proposes: "<current career>.<name>.NPC", the career
+// and name cut short where the whole would be too long for a file name.
 std::string ProposedSheetName(const Character& character);
+
+// The name of the character's sheet in a folder of sheets, less its extension:
+// the proposal, with '/', '\\' and NUL (which would make it a path, or cut it
+// short) as '_'.
+std::string SheetFileStem(const Character& character);
 
 // Writes the sheet to program.SaveFileName and sets Saved. The sheet is written
 // to a new file beside the target and moved over it only once every byte is

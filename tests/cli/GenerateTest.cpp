@@ -1,6 +1,8 @@
 #include "cli/Generate.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include "cli/CommandLine.h"
+#include "cli/DescriptorStream.h"
+#include "support/Child.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
 #include "support/Files.h"
@@ -223,6 +227,10 @@ TEST_F(GenerateTest, ChecksItsArgumentsAsTheDialogChecksItsChoices) {
       {{"--seed", "1", "--rolls", "-"}, "give --seed or --rolls, not both"},
       {{"--format", "xml"}, "--format is sheet or json, not \"xml\""},
       {{"--output"}, "--output needs a value"},
+      {{"--output", ""}, "--output needs a file or folder name, or - for standard output"},
+      {{"--no-complete-career", "--advance", "exit"},
+       "--advance needs the initial career completed: a character whose initial career was not completed cannot be "
+       "advanced (drop --no-complete-career)"},
       {{"--colour"}, "unknown option \"--colour\""},
       {{"--data", "/no/such/folder"}, "the data folder \"/no/such/folder\" does not exist"},
   };
@@ -305,15 +313,100 @@ TEST_F(GenerateTest, AdvancesEveryCharacterAsAsked) {
   }
 }
 
-TEST(CommandLine, TellsTheWindowFromACommand) {
-  EXPECT_FALSE(IsCommandLine({"chargen"}));
-  EXPECT_FALSE(IsCommandLine({"chargen", "-platform", "offscreen"}));
-  EXPECT_TRUE(IsCommandLine({"chargen", "generate"}));
-  EXPECT_TRUE(IsCommandLine({"chargen", "--help"}));
-  EXPECT_TRUE(IsCommandLine({"chargen", "frobnicate"}));
-  std::ostringstream out, err;
-  EXPECT_EQ(RunCommandLine({"chargen", "frobnicate"}, out, err), 2);
-  EXPECT_EQ(err.str().substr(0, 30), "unknown command \"frobnicate\"\nU");
+// The standard output fails: the run stops at the first failed write, says
+// why, and exits 1, instead of making the whole count first.
+TEST_F(GenerateTest, StopsAtTheFirstFailedWrite) {
+  const struct {
+    const char* what;
+    const char* output;  // nullptr: the standard output
+    bool closed_pipe;    // the standard output is a pipe nobody reads; else /dev/full
+    const char* message;
+  } cases[] = {
+      {"a full disk", nullptr, false, "chargen: standard output: Disk full\n"},
+      {"a closed pipe", nullptr, true, "chargen: standard output: Broken pipe\n"},
+      {"--output to a full disk", "/dev/full", false, "chargen: full: Disk full\n"},
+  };
+  for (const auto& c : cases) {
+    const std::filesystem::path err_file = folder_ / "err";
+    const int status = testing::InChild(
+        [&] {
+          int fd = -1;
+          if (c.closed_pipe) {
+            int ends[2];
+            if (::pipe(ends) != 0) return 3;
+            ::close(ends[0]);
+            fd = ends[1];
+          } else {
+            fd = ::open("/dev/full", O_WRONLY);
+          }
+          DescriptorBuffer buffer(fd);
+          std::ostream out(&buffer);
+          std::ofstream err(err_file);
+          std::vector<std::string> args = {"--data", (folder_ / "data").string(), "--seed", "1", "--count", "100000",
+                                           "--log-rolls"};
+          if (c.output != nullptr) args.insert(args.end(), {"--output", c.output});
+          std::istringstream in;
+          return RunGenerate(ParseGenerate(args), in, c.output != nullptr ? std::cout : out, err);
+        },
+        {.ignore_sigpipe = true});
+    EXPECT_EQ(status, 1) << c.what;
+    const std::string err = Read(err_file);
+    // The rolls of the characters made: a buffer's worth, not 100,000 characters'.
+    std::size_t rolls = 0;
+    for (std::size_t at = 0; (at = err.find(" -> ", at)) != std::string::npos; ++at) ++rolls;
+    EXPECT_LT(rolls, 100'000u) << c.what;
+    EXPECT_EQ(err.substr(err.rfind("chargen:")), c.message) << c.what;
+  }
+}
+
+// Two runs writing one folder at once: every sheet of both is there.
+TEST_F(GenerateTest, TwoRunsIntoOneFolderLoseNoSheet) {
+  const auto sheets = folder_ / "sheets";
+  std::filesystem::create_directories(sheets);
+  const std::vector<std::string> args = {"--data", (folder_ / "data").string(), "--count", "300", "--race", "Human",
+                                         "--gender", "Female", "--class", "Rogue", "--output", sheets.string()};
+  const int runs = 2;
+  std::vector<pid_t> children;
+  for (int run = 0; run < runs; ++run) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::istringstream in;
+      std::ostringstream out, err;
+      std::vector<std::string> seeded = args;
+      seeded.insert(seeded.end(), {"--seed", std::to_string(run)});
+      ::_exit(RunGenerate(ParseGenerate(seeded), in, out, err));
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int how = 0;
+    ASSERT_EQ(::waitpid(child, &how, 0), child);
+    EXPECT_TRUE(WIFEXITED(how) && WEXITSTATUS(how) == 0);
+  }
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(sheets)) {
+    ++files;
+    EXPECT_NE(Read(entry.path()).find(", Female Human Smuggler\r\n"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(files, 300u * runs);
+}
+
+// A name too long for a file name: the sheet's name is cut to fit.
+TEST_F(GenerateTest, CutsAnOverLongSheetName) {
+  const std::string name(300, 'B');
+  std::ofstream(folder_ / "data" / "human-f.nam", std::ios::binary) << "1000 " << name << "\r\n";
+  const auto sheets = folder_ / "sheets";
+  std::filesystem::create_directories(sheets);
+  const std::vector<std::string> args = {"--seed", "3", "--count", "2", "--race", "Human", "--gender", "Female",
+                                         "--class", "Rogue", "--output", sheets.string()};
+  const Result result = Generate(args);
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(sheets / ("Smuggler." + std::string(242, 'B') + ".NPC")));
+  EXPECT_TRUE(std::filesystem::exists(sheets / ("Smuggler." + std::string(240, 'B') + ".2.NPC")));
+  // A file named so long it leaves no room for the usual new file beside it.
+  const auto longest = folder_ / std::string(255, 'r');
+  EXPECT_EQ(Generate({"--seed", "3", "--output", longest.string()}).status, 0);
+  EXPECT_NE(Read(longest).find("Character generated by"), std::string::npos);
 }
 
 }  // namespace

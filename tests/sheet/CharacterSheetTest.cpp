@@ -1,12 +1,14 @@
 #include "sheet/CharacterSheet.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "careers/IoError.h"
+#include "support/Child.h"
 #include "support/Files.h"
 
 namespace chargen {
@@ -115,6 +117,9 @@ TEST(ProposedSheetName, JoinsCareerNameAndExtension) {
   EXPECT_EQ(ProposedSheetName(c), "Watchman.Karl.NPC");
   c.CareerPath.Set(0, "Thief - Burglar");
   EXPECT_EQ(ProposedSheetName(c), "Thief - Burglar.Karl.NPC");
+  // A name too long for a file is cut, keeping the extension.
+  c.Name = std::string(300, 'K');
+  EXPECT_EQ(ProposedSheetName(c), "Thief - Burglar." + std::string(235, 'K') + ".NPC");
 }
 
 class SaveCharacterTest : public ::testing::Test {
@@ -163,18 +168,24 @@ TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {
   program.SaveFileName = path.string();
   program.Saved = false;
 
-  if (::geteuid() != 0) {  // root may write anywhere
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    try {
-      SaveCharacter(Karl(), program);
-      ADD_FAILURE() << "saved into a read-only folder";
-    } catch (const IoError& error) {
-      EXPECT_EQ(error.Message(), "File access denied");
-    }
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    EXPECT_FALSE(program.Saved);
-    EXPECT_EQ(Read(path), "the earlier sheet");
-  }
+  // A folder closed to the writer, and a sheet it may not write either: the
+  // child gives up root, which may write anywhere.
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+  const int status = testing::InChild(
+      [&] {
+        try {
+          SaveCharacter(Karl(), program);
+        } catch (const IoError& error) {
+          return error.Message() == "File access denied" && !program.Saved ? 0 : 1;
+        }
+        return 2;
+      },
+      {.as_nobody = true});
+  EXPECT_EQ(status, 0);
+  ::chmod(folder_.c_str(), 0755);
+  ::chmod(path.c_str(), 0644);
+  EXPECT_EQ(Read(path), "the earlier sheet");
 
   // A target that is no regular file is written in place, never replaced:
   // /dev/full stands for a full disk.

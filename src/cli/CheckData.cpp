@@ -418,8 +418,10 @@ class Checker {
         for (std::size_t i = 0; i < record.Exits.size(); ++i) {
           CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
         }
+        const std::string& name = career;
+        const std::string& in_file = file;
         const bool only_itself = std::all_of(record.Exits.begin(), record.Exits.end(), [&](const std::string& entry) {
-          return ExitCareerName(entry) == career && FileOfCode(ExitFileCode(entry)) == file;
+          return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == in_file;
         });
         if (only_itself) {
           Warning(shown_[file], record.Line,

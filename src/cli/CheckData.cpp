@@ -188,35 +188,33 @@ class Checker {
     int reached_line = 0;
     std::set<std::string> drawable;
     bool faulty = false;  // a bad number: what follows from it is not reported again
-    {
-      while (!file->OnlyBlanksLeft()) {
-        const int line = file->Line();
-        std::int32_t threshold = 0;
-        try {
-          threshold = file->ReadNumber();
-        } catch (const IoError&) {
-          NumberError(*file);
-          faulty = true;
-          continue;
-        }
-        const std::string text = file->ReadTextAfterNumbers();
-        ++entries;
-        if (reached_line != 0) {
-          Warning(name, line, "this entry and those after it are never read: the list reaches " +
-                                  std::to_string(list.die) + " on line " + std::to_string(reached_line));
-          break;
-        }
-        if (threshold <= highest) {
-          Warning(name, line, Quoted(text) + " can never be drawn: its threshold " + std::to_string(threshold) +
-                                  " does not rise above " + std::to_string(highest));
-        } else if (text.empty()) {
-          Warning(name, line, "an entry without a name");
-        } else {
-          drawable.insert(text);
-        }
-        highest = std::max(highest, threshold);
-        if (highest >= list.die) reached_line = line;
+    while (!file->OnlyBlanksLeft()) {
+      const int line = file->Line();
+      if (reached_line != 0) {
+        Warning(name, line, "this entry and those after it are never read: the list reaches " +
+                                std::to_string(list.die) + " on line " + std::to_string(reached_line));
+        break;
       }
+      std::int32_t threshold = 0;
+      try {
+        threshold = file->ReadNumber();
+      } catch (const IoError&) {
+        NumberError(*file);
+        faulty = true;
+        continue;
+      }
+      const std::string text = file->ReadTextAfterNumbers();
+      ++entries;
+      if (threshold <= highest) {
+        Warning(name, line, Quoted(text) + " can never be drawn: its threshold " + std::to_string(threshold) +
+                                " does not rise above " + std::to_string(highest));
+      } else if (text.empty()) {
+        Warning(name, line, "an entry without a name");
+      } else {
+        drawable.insert(text);
+      }
+      highest = std::max(highest, threshold);
+      if (highest >= list.die) reached_line = line;
     }
     report_.Names += entries;
     if (faulty) return;
@@ -240,36 +238,34 @@ class Checker {
     std::array<std::set<std::string>, 5> drawable;
     int lines = 0;
     bool faulty = false;  // a bad number: what follows from it is not reported again
-    {
-      while (!file->OnlyBlanksLeft()) {
-        const int line = file->Line();
-        std::array<std::int32_t, 5> bounds{};
-        try {
-          for (std::int32_t& bound : bounds) bound = file->ReadNumber();
-        } catch (const IoError&) {
-          NumberError(*file);
-          faulty = true;
-          continue;
+    while (!file->OnlyBlanksLeft()) {
+      const int line = file->Line();
+      if (std::all_of(highest.begin(), highest.end(), [](std::int32_t h) { return h >= 100; })) {
+        Warning(name, line, "this line and those after it are never read: every column has reached 100");
+        break;
+      }
+      std::array<std::int32_t, 5> bounds{};
+      try {
+        for (std::int32_t& bound : bounds) bound = file->ReadNumber();
+      } catch (const IoError&) {
+        NumberError(*file);
+        faulty = true;
+        continue;
+      }
+      const std::string skill = file->ReadTextAfterNumbers();
+      ++lines;
+      bool any_race = false;
+      for (std::size_t race = 0; race < bounds.size(); ++race) {
+        if (highest[race] < 100 && bounds[race] > highest[race]) {
+          any_race = true;
+          if (!skill.empty()) drawable[race].insert(skill);
         }
-        const std::string skill = file->ReadTextAfterNumbers();
-        ++lines;
-        if (std::all_of(highest.begin(), highest.end(), [](std::int32_t h) { return h >= 100; })) {
-          Warning(name, line, "this line and those after it are never read: every column has reached 100");
-          break;
-        }
-        bool any_race = false;
-        for (std::size_t race = 0; race < bounds.size(); ++race) {
-          if (highest[race] < 100 && bounds[race] > highest[race]) {
-            any_race = true;
-            if (!skill.empty()) drawable[race].insert(skill);
-          }
-          highest[race] = std::max(highest[race], bounds[race]);
-        }
-        if (skill.empty()) {
-          Warning(name, line, "a line without a skill name");
-        } else if (!any_race) {
-          Warning(name, line, Quoted(skill) + " can never be drawn by any race");
-        }
+        highest[race] = std::max(highest[race], bounds[race]);
+      }
+      if (skill.empty()) {
+        Warning(name, line, "a line without a skill name");
+      } else if (!any_race) {
+        Warning(name, line, Quoted(skill) + " can never be drawn by any race");
       }
     }
     report_.Skills += lines;
@@ -418,8 +414,10 @@ class Checker {
         for (std::size_t i = 0; i < record.Exits.size(); ++i) {
           CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
         }
+        const std::string& name = career;
+        const std::string& in_file = file;
         const bool only_itself = std::all_of(record.Exits.begin(), record.Exits.end(), [&](const std::string& entry) {
-          return ExitCareerName(entry) == career && FileOfCode(ExitFileCode(entry)) == file;
+          return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == in_file;
         });
         if (only_itself) {
           Warning(shown_[file], record.Line,

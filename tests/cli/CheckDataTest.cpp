@@ -140,6 +140,8 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
       {"human-m.nam", "300 Adam\r\n10l0 Bert\r\nmany Carl\r\n1000 Dirk\r\n",
        {"human-m.nam:2: error: Invalid numeric input: \"10l0\" has the letter l among its digits",
         "human-m.nam:3: error: Invalid numeric input"}},
+      {"Elf-sm.nam", "100 rin\r\nl00 dor\r\n",  // no draw reads past 100, so no command stops there
+       {"Elf-sm.nam:2: warning: this entry and those after it are never read: the list reaches 100 on line 1"}},
       {"rogue.skl", "10 10 10 1O 10 Swim\r\n" + testing::TenSkills(),
        {"rogue.skl:1: error: Invalid numeric input: \"1O\" has the letter O among its digits"}},
       // The likely slips of an editor.

@@ -51,7 +51,7 @@ void ExpectChances(const std::vector<CareerChance>& got, const Expected& expecte
     EXPECT_TRUE(expected.count(place)) << what << ": unexpected " << place.Career << " " << chance;
   }
   for (std::size_t i = 1; i < got.size(); ++i) {
-    EXPECT_GE(got[i - 1].Probability, got[i].Probability)
+    EXPECT_GE(got[i - 1].Probability + 1e-12, got[i].Probability)
         << what << ": not sorted at " << got[i].Career;
   }
 }

@@ -6,6 +6,7 @@
 #include "careers/CareerFiles.h"
 #include "careers/CareerRules.h"
 #include "careers/CareerSelection.h"
+#include "model/QuotedText.h"
 
 namespace chargen {
 
@@ -29,19 +30,10 @@ std::string CareerFileOfEntry(const Character& character, const EntryChoices& ch
   if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
   std::string file = FileOfCode(character.CareerFileCode);
   if (file.empty()) {
-    throw CommandError("The career \"" + character.NewCareer + "\" is in the file of code \"" +
-                       character.CareerFileCode + "\", which no career file has");
+    throw CommandError("The career " + Quoted(character.NewCareer) + " is in the file of code " +
+                       Quoted(character.CareerFileCode) + ", which no career file has");
   }
   return file;
-}
-
-void RefuseTooManyMoneyDice(const CareerRecord& record, const std::string& file) {
-  if (record.MoneyDice > kMostMoneyDice) {
-    throw IoError("The career \"" + record.Name + "\" asks for " +
-                      std::to_string(record.MoneyDice) + " money dice, more than " +
-                      std::to_string(kMostMoneyDice),
-                  file);
-  }
 }
 
 namespace {
@@ -50,7 +42,7 @@ namespace {
 std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
   const std::int64_t sum = value + amount;
   if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min()) {
-    throw IoError("The career \"" + record.Name + "\" raises a value beyond what the record can hold", file);
+    throw IoError("The career " + Quoted(record.Name) + " raises a value beyond what the record can hold", file);
   }
   return static_cast<std::int32_t>(sum);
 }
@@ -132,8 +124,8 @@ void TakeTrappings(Character& character, const CareerRecord& record, Dice& dice)
   }
 }
 
-void TakeMoney(Character& character, const CareerRecord& record, const std::string& file, Dice& dice) {
-  RefuseTooManyMoneyDice(record, file);
+// Reading refuses more than kMostMoneyDice dice, so the sum fits.
+void TakeMoney(Character& character, const CareerRecord& record, Dice& dice) {
   const int sum = record.MoneyDice > 0 ? RollDice(dice, record.MoneyDice, 6) : 0;
   if (character.GoldCrowns < sum) character.GoldCrowns = sum;
 }
@@ -165,7 +157,7 @@ void AdvanceCareer(Character& character, const EntryChoices& choices, const Data
   SettleHeldTrappings(character, choices);
   TakeTrappings(character, record, dice);
   AddCareerTrappings(character, dice);
-  TakeMoney(character, record, shown, dice);
+  TakeMoney(character, record, dice);
   ApplyMoneyExceptions(character, dice);
 }
 

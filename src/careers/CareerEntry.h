@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
 #include "model/Character.h"
 #include "model/Dice.h"
@@ -21,9 +20,6 @@ struct EntryChoices {
   std::string Subcareer = kRandom;
 };
 
-// The most money dice a record may ask for; more is a data error, not a wait.
-inline constexpr std::int32_t kMostMoneyDice = 1000;
-
 // Enters the character into NewCareer: the initial career when CareerCount is
 // 1, else the career of an advancement (CareerCount already raised). Chooses
 // the file, settles the subcareer, then applies the record in file order:
@@ -39,10 +35,6 @@ void AdvanceCareer(Character& character, const EntryChoices& choices, const Data
 // (True Advancement) or of NewCareerClass. Throws CommandError for a code or a
 // class that names no file.
 std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices);
-
-// Refuses, with an IoError placed in file, a record that asks for more money
-// dice than kMostMoneyDice.
-void RefuseTooManyMoneyDice(const CareerRecord& record, const std::string& file);
 
 // The initial career: career_choice ("Random" draws it from the class's table)
 // becomes NewCareer and is entered with CareerCount 1.

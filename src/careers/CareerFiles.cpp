@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/CommandError.h"
+#include "model/QuotedText.h"
 
 namespace chargen {
 
@@ -56,7 +57,7 @@ std::string ClassFileOf(const std::string& career_class) {
   for (const char* name : {"Academic", "Ranger", "Rogue", "Warrior"}) {
     if (career_class == name) return FileOfCode(career_class.substr(0, kFileCodeLength));
   }
-  throw CommandError("There is no career class \"" + career_class + "\"");
+  throw CommandError("There is no career class " + Quoted(career_class));
 }
 
 std::string FileOfCode(const std::string& code) {
@@ -108,7 +109,7 @@ CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
   while (!file.AtEnd()) {
     if (file.WholeLine() == name_line) return ReadRecordBody(file, name);
   }
-  throw IoError("There is no career \"" + name + "\" in \"" + file.Name() + "\"", file.Name());
+  throw IoError("There is no career " + Quoted(name) + " in " + Quoted(file.Name()), file.Name());
 }
 
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
@@ -119,10 +120,20 @@ CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
   for (std::string line = ReadLineOfRecord(file); line != kEndOfList; line = ReadLineOfRecord(file)) {
     record.Exits.push_back(std::move(line));
   }
-  for (std::int32_t& number : record.Scheme) number = file.ReadNumber();
+  for (std::size_t i = 0; i < record.Scheme.size(); ++i) {
+    record.Scheme[i] = file.ReadNumber();
+    if (record.Scheme[i] > kMostAdvance) {
+      throw file.ErrorHere("The career " + Quoted(name) + " lets " + std::string(kProfileOrder[i].name) + " rise by " +
+                           std::to_string(record.Scheme[i]) + ", more than " + std::to_string(kMostAdvance));
+    }
+  }
   record.Skills = ReadChanceEntries(file);
   record.Trappings = ReadChanceEntries(file);
   record.MoneyDice = file.ReadNumber();
+  if (record.MoneyDice > kMostMoneyDice) {
+    throw file.ErrorHere("The career " + Quoted(name) + " asks for " + std::to_string(record.MoneyDice) +
+                         " money dice, more than " + std::to_string(kMostMoneyDice));
+  }
   file.SkipLine();
   return record;
 }

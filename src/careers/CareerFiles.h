@@ -51,6 +51,13 @@ struct ChanceEntry {
   std::string Text;
 };
 
+// The most money dice a record may ask for: 6 a die still fits a 32-bit sum.
+inline constexpr std::int32_t kMostMoneyDice = 1'000'000;
+
+// The most an advance scheme may let a characteristic rise: far above any
+// career, low enough that every advance and its experience fit 32 bits.
+inline constexpr std::int32_t kMostAdvance = 100'000;
+
 // One career's record, as read front to back from its name line.
 struct CareerRecord {
   std::string Name;
@@ -66,7 +73,8 @@ struct CareerRecord {
 // is an IoError naming the career and the file.
 CareerRecord ReadCareerRecord(TextFile file, const std::string& name);
 
-// Reads the record whose name line the reader has just passed.
+// Reads the record whose name line the reader has just passed. A scheme number
+// above kMostAdvance or money dice above kMostMoneyDice is an IoError at its line.
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
 
 }  // namespace chargen

@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace chargen {
@@ -39,20 +41,40 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
 
 std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::path& path,
                                                        const std::string& shown_name) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A pipe would block the open, a device might never end: both are refused
+  // before they are opened, and again after, should the name have changed hands.
+  auto refuse_kind = [&](const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) throw IoError::FromErrno(EISDIR, shown_name);
+    if (!S_ISREG(info.st_mode)) throw IoError(io_message::kNotPlainFile, shown_name);
+    if (info.st_size > kMostDataFileBytes) throw IoError(io_message::kTooLarge, shown_name);
+  };
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) throw IoError::FromErrno(errno, shown_name);
+  refuse_kind(info);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw IoError::FromErrno(errno, shown_name);
   std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error_number = errno;
-      ::close(fd);
-      throw IoError::FromErrno(error_number, shown_name);
+  try {
+    if (::fstat(fd, &info) != 0) throw IoError::FromErrno(errno, shown_name);
+    refuse_kind(info);
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        throw IoError::FromErrno(errno, shown_name);
+      }
+      if (got == 0) break;
+      content.append(buffer, static_cast<std::size_t>(got));
+      // A file that grows while it is read is held to the same limit.
+      if (content.size() > static_cast<std::size_t>(kMostDataFileBytes)) {
+        throw IoError(io_message::kTooLarge, shown_name);
+      }
     }
-    if (got == 0) break;
-    content.append(buffer, static_cast<std::size_t>(got));
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
   return std::make_shared<const std::string>(std::move(content));
@@ -75,6 +97,28 @@ TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
 bool TextFile::OnlyBlanksLeft() {
   while (!AtEnd() && IsBlank(At(position_))) ++position_;
   return AtEnd();
+}
+
+int TextFile::Line() const {
+  // Only the stretch passed since the last count is counted: a reader that
+  // asks at every line still reads its file in one pass.
+  if (position_ >= counted_) {
+    line_ += LineEndsBetween(counted_, position_);
+  } else {
+    line_ -= LineEndsBetween(position_, counted_);
+  }
+  counted_ = position_;
+  return line_;
+}
+
+int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
+  const char* text = content_->data();
+  int ends = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    // CR LF is one line end, counted at its CR.
+    ends += text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r'));
+  }
+  return ends;
 }
 
 std::int32_t TextFile::ReadNumber() {
@@ -106,22 +150,44 @@ std::int32_t TextFile::ReadNumber() {
 }
 
 std::string_view TextFile::TextAfterNumbers() {
-  if (!AtEnd() && At(position_) != '\r') ++position_;
+  if (!AtEnd() && At(position_) != '\r' && At(position_) != '\n') ++position_;
   return WholeLine();
 }
 
 std::string_view TextFile::WholeLine() {
-  const std::size_t line_end = std::min(content_->find('\r', position_), end_);
-  const std::string_view line(content_->data() + position_, line_end - position_);
+  const char* text = content_->data();
+  const std::size_t line_end = LineEnd(position_);
+  const std::string_view line(text + position_, line_end - position_);
   position_ = line_end;
-  if (!AtEnd()) ++position_;  // the CR
-  if (!AtEnd() && At(position_) == '\n') ++position_;
+  if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
   return line;
 }
 
-int TextFile::Line() const {
-  const auto ends = std::count(content_->begin(), content_->begin() + static_cast<std::ptrdiff_t>(position_), '\r');
-  return static_cast<int>(ends) + 1;
+std::size_t TextFile::LineEnd(std::size_t from) const {
+  const char* text = content_->data();
+  // Eight characters at a time: the mask marks every character below 14
+  // (and perhaps some just above one), of which only a CR or an LF ends the line.
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::size_t at = from;
+  for (; at + 8 <= end_; at += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text + at, 8);
+    for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
+      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
+      if (text[candidate] == '\r' || text[candidate] == '\n') return candidate;
+    }
+  }
+  for (; at < end_; ++at) {
+    if (text[at] == '\r' || text[at] == '\n') return at;
+  }
+  return end_;
+}
+
+std::string_view TextFile::Token() const {
+  std::size_t token_end = position_;
+  while (token_end < end_ && !IsBlank(At(token_end))) ++token_end;
+  return std::string_view(*content_).substr(position_, token_end - position_);
 }
 
 }  // namespace chargen

@@ -12,15 +12,17 @@
 namespace chargen {
 
 // Reads one data file by the rules every data file shares:
-// - a line ends at CR (an LF right after it belongs to the line end); an LF
-//   alone does not end a line;
+// - a line ends at CR LF, at a CR alone or at an LF alone;
 // - the character 0x1A ends the readable text;
 // - a number skips every character of code 32 or less, line ends included,
 //   takes the characters up to the next such one and reads them as a signed
 //   decimal integer; at the end of the file it reads 0;
 // - a text after numbers drops one separator character and runs to the line end.
-// The file is read whole when opened; every failure is an IoError naming the
-// file and, for a bad number, the line.
+// The file is read whole when opened; a file larger than kMostDataFileBytes,
+// and anything that is no plain file (a pipe, a device), is refused unread.
+// Every failure is an IoError naming the file and, for a bad number, the line.
+// The reader counts line ends only as far as it has moved since Line() was
+// last asked, so that a reader asking at every line stays linear.
 class TextFile {
  public:
   // Opens name in folder. When no file has that exact name, a file whose name
@@ -63,6 +65,13 @@ class TextFile {
   // The 1-based number of the line the reader stands on.
   int Line() const;
 
+  // The characters from the reader's position to the next one of code 32 or
+  // less: after a number failed to read, the token that is no number.
+  std::string_view Token() const;
+
+  // The readable text of the whole file, up to the first 0x1A.
+  std::string_view Text() const { return std::string_view(*content_).substr(0, end_); }
+
   const std::string& Name() const { return name_; }
 
   // An error at the reader's position.
@@ -70,14 +79,26 @@ class TextFile {
 
  private:
   char At(std::size_t index) const { return (*content_)[index]; }
+  // Where the line that holds from ends: its CR or LF, else end_.
+  std::size_t LineEnd(std::size_t from) const;
 
   std::string name_;
   std::shared_ptr<const std::string> content_;
   std::size_t end_;  // the readable text ends here, at the first 0x1A
+  // The number of lines costs nothing until asked for: then the line ends
+  // passed since it was last asked are counted.
+  int LineEndsBetween(std::size_t from, std::size_t to) const;
+
   std::size_t position_ = 0;
+  mutable std::size_t counted_ = 0;  // line_ is the line of this position
+  mutable int line_ = 1;
 };
 
 // The longest token a number may be written with.
 inline constexpr std::size_t kMaxNumberLength = 32;
+
+// The largest data file read: far more than any list or career file needs, yet
+// little memory.
+inline constexpr std::int64_t kMostDataFileBytes = 16 * 1024 * 1024;
 
 }  // namespace chargen

@@ -8,6 +8,7 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
+#include "model/QuotedText.h"
 #include "rules/Skills.h"
 
 namespace chargen {
@@ -39,7 +40,39 @@ constexpr std::array<NameList, 11> kNameLists = {{
     {"Dwarf-f.nam", 1000, false},
 }};
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+// "a Human", "an Elf".
+std::string WithArticle(const std::string& noun) {
+  const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
+  return (vowel ? "an " : "a ") + noun;
+}
+
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// What the check says of a token that is no number: for the likely slip, a
+// letter typed for a digit ("1O" for "10"), which letter it is.
+std::string BadNumber(std::string_view token) {
+  const bool digits = std::any_of(token.begin(), token.end(), IsDigit);
+  const auto letter = std::find_if(token.begin(), token.end(), IsLetter);
+  if (!digits || letter == token.end()) return io_message::kInvalidNumber;
+  return io_message::kInvalidNumber + ": " + Quoted(token) + " has the letter " + std::string(1, *letter) +
+         " among its digits";
+}
+
+// How a line ends, for the check of line ends.
+enum class LineEnd { kNone, kCrLf, kCr, kLf };
+
+const char* Described(LineEnd end) {
+  switch (end) {
+    case LineEnd::kCrLf: return "CR LF";
+    case LineEnd::kCr: return "CR alone";
+    case LineEnd::kLf: return "LF alone";
+    case LineEnd::kNone: break;
+  }
+  return "nothing";
+}
 
 bool IsClassFile(const std::string& file) {
   return file == "academic.car" || file == "ranger.car" || file == "rogue.car" || file == "warrior.car";
@@ -95,15 +128,55 @@ class Checker {
   }
   void Error(const IoError& error) { Error(error.File(), error.Line(), error.Message()); }
 
+  // The file, with the slips of an editor reported: a byte-order mark (the
+  // file is then checked as if it had none) and line ends that are not CR LF.
   std::optional<TextFile> Open(const std::string& name) {
     try {
       TextFile file = files_.Open(name);
       ++report_.Files;
+      const std::string_view text = file.Text();
+      CheckLineEnds(file.Name(), text);
+      if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        Error(file.Name(), 1, "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+                              "of its first line: save the file without one");
+        return TextFile(file.Name(), std::string(text.substr(kByteOrderMark.size())));
+      }
       return file;
     } catch (const IoError& error) {
       Error(error);
       return std::nullopt;
     }
+  }
+
+  // Data files end their lines in CR LF. A file whose lines all end in LF
+  // alone, or whose line ends are mixed, was likely saved by another editor;
+  // the commands read it alike, but the next edit may not.
+  void CheckLineEnds(const std::string& name, std::string_view text) {
+    LineEnd first = LineEnd::kNone;
+    int line = 1;
+    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
+         at = text.find_first_of("\r\n", at + 1), ++line) {
+      LineEnd end = LineEnd::kLf;
+      if (text[at] == '\r') {
+        end = at + 1 < text.size() && text[at + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
+        if (end == LineEnd::kCrLf) ++at;
+      }
+      if (first == LineEnd::kNone) {
+        first = end;
+      } else if (end != first) {
+        Warning(name, line, std::string("the line ends are mixed: this line ends in ") + Described(end) +
+                                ", line 1 in " + Described(first));
+        return;
+      }
+    }
+    if (first == LineEnd::kLf) Warning(name, 1, "the lines end in LF alone, where data files end them in CR LF");
+  }
+
+  // A number that failed to read, reported where it stands; the reader then
+  // moves on to the next line.
+  void NumberError(TextFile& file) {
+    Error(file.Name(), file.Line(), BadNumber(file.Token()));
+    file.SkipLine();
   }
 
   void CheckNameList(const NameList& list) {
@@ -114,10 +187,18 @@ class Checker {
     int entries = 0;
     int reached_line = 0;
     std::set<std::string> drawable;
-    try {
+    bool faulty = false;  // a bad number: what follows from it is not reported again
+    {
       while (!file->OnlyBlanksLeft()) {
         const int line = file->Line();
-        const std::int32_t threshold = file->ReadNumber();
+        std::int32_t threshold = 0;
+        try {
+          threshold = file->ReadNumber();
+        } catch (const IoError&) {
+          NumberError(*file);
+          faulty = true;
+          continue;
+        }
         const std::string text = file->ReadTextAfterNumbers();
         ++entries;
         if (reached_line != 0) {
@@ -136,11 +217,9 @@ class Checker {
         highest = std::max(highest, threshold);
         if (highest >= list.die) reached_line = line;
       }
-    } catch (const IoError& error) {
-      Error(error);
-      return;
     }
     report_.Names += entries;
+    if (faulty) return;
     if (entries == 0) {
       Error(name, 0, "the list holds no names");
     } else if (reached_line == 0) {
@@ -160,11 +239,18 @@ class Checker {
     std::array<std::int32_t, 5> highest{};
     std::array<std::set<std::string>, 5> drawable;
     int lines = 0;
-    try {
+    bool faulty = false;  // a bad number: what follows from it is not reported again
+    {
       while (!file->OnlyBlanksLeft()) {
         const int line = file->Line();
         std::array<std::int32_t, 5> bounds{};
-        for (std::int32_t& bound : bounds) bound = file->ReadNumber();
+        try {
+          for (std::int32_t& bound : bounds) bound = file->ReadNumber();
+        } catch (const IoError&) {
+          NumberError(*file);
+          faulty = true;
+          continue;
+        }
         const std::string skill = file->ReadTextAfterNumbers();
         ++lines;
         if (std::all_of(highest.begin(), highest.end(), [](std::int32_t h) { return h >= 100; })) {
@@ -185,17 +271,15 @@ class Checker {
           Warning(name, line, Quoted(skill) + " can never be drawn by any race");
         }
       }
-    } catch (const IoError& error) {
-      Error(error);
-      return;
     }
     report_.Skills += lines;
+    if (faulty) return;
     for (std::size_t race = 0; race < highest.size(); ++race) {
       if (highest[race] < 100) {
         Error(name, 0, std::string("the ") + kRaceNames[race] + " column ends at " + std::to_string(highest[race]) +
                            ", below 100: higher rolls find no skill");
       } else if (drawable[race].size() < kSkillsAGoodListGives) {
-        Warning(name, 0, std::string("a ") + kRaceNames[race] + " can draw only " +
+        Warning(name, 0, WithArticle(kRaceNames[race]) + " can draw only " +
                              std::to_string(drawable[race].size()) + " different skills from this list");
       }
     }
@@ -206,14 +290,7 @@ class Checker {
     if (!file) return;
     const std::string name = file->Name();
     shown_[file_name] = name;
-    if (IsClassFile(file_name)) {
-      try {
-        tables_[file_name] = ReadCareerTable(*file);
-      } catch (const IoError& error) {
-        Error(name, error.Line(), "the career table runs on into this line, which is no table line: "
-                                  "no line before it has a Gnome bound of 100");
-      }
-    }
+    if (IsClassFile(file_name)) ReadTable(file_name, *file);
     auto& records = records_[file_name];
     while (!file->AtEnd()) {
       const int line = file->Line();
@@ -229,13 +306,52 @@ class Checker {
       try {
         records[career] = {line, ReadRecordBody(*file, career).Exits};
       } catch (const IoError& error) {
-        // The record exists, so exits to it are not reported again; where the
-        // next record starts is unknown.
+        // The record exists, so exits to it are not reported again. The check
+        // goes on from the next name line: one fault, one finding.
         records[career] = {line, {kNoExits}};
-        Error(error);
-        return;
+        if (error.Message() == io_message::kInvalidNumber) {
+          NumberError(*file);
+        } else {
+          Error(error);
+        }
       }
     }
+  }
+
+  // The career table at the head of a class file, read as the draw reads it.
+  // A line with a bad number is reported and passed over; a table that runs
+  // into a line that is no table line at all (a record's name line) has lost
+  // its end.
+  void ReadTable(const std::string& file_name, TextFile file) {
+    std::vector<TableLine> table;
+    bool faulty = false;
+    while (!file.OnlyBlanksLeft()) {
+      TableLine line;
+      line.Line = file.Line();
+      std::size_t read = 0;
+      try {
+        for (; read < line.Bounds.size(); ++read) line.Bounds[read] = file.ReadNumber();
+      } catch (const IoError&) {
+        const std::string_view token = file.Token();
+        if (read == 0 && std::none_of(token.begin(), token.end(), IsDigit)) {
+          // After a faulty line, that line was most likely the table's end.
+          if (!faulty) {
+            Error(file.Name(), file.Line(), "the career table runs on into this line, which is no table line: "
+                                            "no line before it has a Gnome bound of 100");
+            return;
+          }
+          break;
+        }
+        NumberError(file);
+        faulty = true;
+        continue;
+      }
+      line.Career = file.ReadTextAfterNumbers();
+      table.push_back(std::move(line));
+      if (table.back().Bounds[4] >= 100) break;
+    }
+    tables_[file_name] = std::move(table);
+    if (faulty) faulty_tables_.insert(file_name);
   }
 
   bool HasRecord(const std::string& file, const std::string& career) const {
@@ -247,7 +363,16 @@ class Checker {
     for (const auto& [file, table] : tables_) {
       const std::string& name = shown_[file];
       if (table.empty()) {
-        Error(name, 0, "the file has no career table");
+        if (faulty_tables_.count(file) == 0) Error(name, 0, "the file has no career table");
+        continue;
+      }
+      if (faulty_tables_.count(file) != 0) {
+        // Its bounds are not all known: only its careers are checked.
+        for (const TableLine& line : table) {
+          if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
+            Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+          }
+        }
         continue;
       }
       if (table.back().Bounds[4] < 100) {
@@ -292,6 +417,13 @@ class Checker {
         }
         for (std::size_t i = 0; i < record.Exits.size(); ++i) {
           CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
+        }
+        const bool only_itself = std::all_of(record.Exits.begin(), record.Exits.end(), [&](const std::string& entry) {
+          return ExitCareerName(entry) == career && FileOfCode(ExitFileCode(entry)) == file;
+        });
+        if (only_itself) {
+          Warning(shown_[file], record.Line,
+                  Quoted(career) + " exits only to itself: an advancement from it enters it again");
         }
       }
     }
@@ -370,6 +502,7 @@ class Checker {
   DataReport report_;
   std::map<std::string, std::string> shown_;  // career file -> the name it was found under
   std::map<std::string, std::vector<TableLine>> tables_;
+  std::set<std::string> faulty_tables_;  // class files with a table line that could not be read
   std::map<std::string, std::map<std::string, RecordSeen>> records_;
 };
 

@@ -1,5 +1,8 @@
 #include "cli/Generate.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -14,6 +17,7 @@
 #include "model/Character.h"
 #include "model/CommandError.h"
 #include "model/Dice.h"
+#include "model/QuotedText.h"
 #include "rules/CareerClass.h"
 #include "rules/Race.h"
 #include "sequences/Creation.h"
@@ -130,8 +134,9 @@ void RequireNamedExit(const Character& character, const AdvancementChoices& choi
     exits.push_back(ExitCareerName(character.CareerExits[i]));
     if (exits.back() == choices.NewCareer) return;
   }
-  throw CommandError("\"" + choices.NewCareer + "\" is no exit of \"" + character.CareerPath[0] +
-                     "\", whose exits are " + Joined(exits));
+  for (std::string& exit : exits) exit = Escaped(exit);
+  throw CommandError(Quoted(choices.NewCareer) + " is no exit of " + Quoted(character.CareerPath[0]) +
+                     ", whose exits are " + Joined(exits));
 }
 
 // What one character, or the start and end of the roster, looks like.
@@ -236,11 +241,19 @@ std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out
 }
 
 std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in, std::ostream& err) {
+  // Rolls are read as they are needed: from a pipe or a terminal that may
+  // never end, the left-over results are not counted.
   if (request.RollsFile) {
-    if (*request.RollsFile == "-") return std::make_unique<ScriptedDice>(ReadRolls(in, "standard input"));
-    std::ifstream file(*request.RollsFile);
-    if (!file) throw IoError::FromErrno(errno, *request.RollsFile);
-    return std::make_unique<ScriptedDice>(ReadRolls(file, *request.RollsFile));
+    if (*request.RollsFile == "-") {
+      struct stat info {};
+      const bool counted = &in != &std::cin || (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode));
+      return std::make_unique<StreamDice>(in, "standard input", counted);
+    }
+    auto file = std::make_unique<std::ifstream>(*request.RollsFile, std::ios::binary);
+    if (!*file) throw IoError::FromErrno(errno, *request.RollsFile);
+    std::error_code error;
+    const bool counted = std::filesystem::is_regular_file(*request.RollsFile, error);
+    return std::make_unique<StreamDice>(std::move(file), *request.RollsFile, counted);
   }
   std::uint64_t seed = 0;
   if (request.Seed) {
@@ -340,10 +353,12 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
       }
       character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
       sink->Put(character);
+      // Whoever types the rolls sees each character as soon as its rolls are in.
+      if (request.RollsFile) out.flush();
     }
     sink->Finish();
-    if (auto* scripted = dynamic_cast<ScriptedDice*>(source.get()); scripted && !scripted->AllUsed()) {
-      err << "note: " << scripted->Unused() << " die results were left over\n";
+    if (auto* rolls = dynamic_cast<StreamDice*>(source.get())) {
+      if (const std::size_t left = rolls->LeftOver(); left > 0) err << "note: " << left << " die results were left over\n";
     }
     return 0;
   } catch (const CommandError& error) {

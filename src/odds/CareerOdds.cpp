@@ -148,10 +148,7 @@ struct CareerOdds::Impl {
   // The exits of a career's record, read as its entry reads it.
   const std::vector<std::string>& Record(const CareerPlace& place) {
     if (auto found = exits.find(place); found != exits.end()) return found->second;
-    TextFile file = files.Open(place.File);
-    const std::string shown = file.Name();
-    CareerRecord record = ReadCareerRecord(std::move(file), place.Career);
-    RefuseTooManyMoneyDice(record, shown);
+    CareerRecord record = ReadCareerRecord(files.Open(place.File), place.Career);
     return exits.emplace(place, std::move(record.Exits)).first->second;
   }
 

@@ -442,14 +442,21 @@ TEST(AdvanceCareer, RefusesAnAdvanceSchemeOrMoneyBeyondReason) {
   const struct {
     const char* scheme;
     const char* money;
+    std::int32_t experience;
     const char* message;
   } cases[] = {
-      {"0 2147483647 0 0 0 0 0 0 0 0 0 0 0 0", "0", "The career \"Soldier\" raises a value beyond what the record can hold"},
-      {"0 0 0 0 0 0 0 0 0 0 0 0 0 0", "1001", "The career \"Soldier\" asks for 1001 money dice, more than 1000"},
+      {"0 2147483647 0 0 0 0 0 0 0 0 0 0 0 0", "0", 0,
+       "The career \"Soldier\" lets WS rise by 2147483647, more than 100000"},
+      {"0 0 0 0 0 0 0 0 0 0 0 0 0 0", "1000001", 0,
+       "The career \"Soldier\" asks for 1000001 money dice, more than 1000000"},
+      // Within the caps, only experience gathered over many careers overflows.
+      {"0 100000 0 0 0 0 0 0 0 0 0 0 0 0", "0", 2'147'000'000,
+       "The career \"Soldier\" raises a value beyond what the record can hold"},
   };
   for (const auto& c : cases) {
     Character character = Recruit();
     character.NewCareer = "Soldier";
+    character.ExperienceUsed = c.experience;
     ScriptedDice dice({});
     try {
       AdvanceCareer(character, {Options(true)}, Files(Record("Soldier", "nil\r\n", c.scheme, "", "", c.money)), dice);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/CommandError.h"
 
 namespace chargen {
@@ -77,6 +79,18 @@ TEST(CareerFiles, ListsATableUpToTheLineWhoseGnomeBoundIsAHundred) {
   EXPECT_EQ(table[1].Line, 3);
 }
 
+TEST(CareerFiles, ListsALongTableInOnePass) {
+  std::string content;
+  for (int i = 1; i < 80'000; ++i) content += "1 1 1 1 1 Career " + std::to_string(i) + "\r\n";
+  content += "100 100 100 100 100 Last\r\n*Last\r\n";
+  const std::vector<TableLine> table = ReadCareerTable(TextFile("warrior.car", content));
+  ASSERT_EQ(table.size(), 80'000u);
+  EXPECT_EQ(table[41'999].Career, "Career 42000");
+  EXPECT_EQ(table[41'999].Line, 42'000);
+  EXPECT_EQ(table.back().Line, 80'000);
+  EXPECT_EQ(ListBasicCareers(TextFile("warrior.car", content)).back(), "Last");
+}
+
 const char* const kRecords =
     "100 100 100 100 100 Bounty Hunter\r\n"
     "\r\n"
@@ -126,12 +140,46 @@ TEST(CareerFiles, ReadsARecordFrontToBack) {
   EXPECT_EQ(hermit.MoneyDice, 0);
 }
 
+TEST(CareerFiles, ReadsLfLineEndsAsCrLf) {
+  std::string lf;
+  for (const char* c = kRecords; *c != '\0'; ++c) {
+    if (*c != '\r') lf += *c;
+  }
+  for (const char* career : {"Bounty Hunter", "Hermit"}) {
+    const CareerRecord crlf = ReadCareerRecord(TextFile("ranger.car", kRecords), career);
+    const CareerRecord record = ReadCareerRecord(TextFile("ranger.car", lf), career);
+    EXPECT_EQ(record.Exits, crlf.Exits) << career;
+    EXPECT_EQ(record.Scheme, crlf.Scheme) << career;
+    ASSERT_EQ(record.Skills.size(), crlf.Skills.size()) << career;
+    for (std::size_t i = 0; i < record.Skills.size(); ++i) EXPECT_EQ(record.Skills[i].Text, crlf.Skills[i].Text);
+    ASSERT_EQ(record.Trappings.size(), crlf.Trappings.size()) << career;
+    for (std::size_t i = 0; i < record.Trappings.size(); ++i) {
+      EXPECT_EQ(record.Trappings[i].Text, crlf.Trappings[i].Text);
+    }
+    EXPECT_EQ(record.MoneyDice, crlf.MoneyDice) << career;
+  }
+  EXPECT_EQ(ListBasicCareers(TextFile("ranger.car", lf)), std::vector<std::string>{"Bounty Hunter"});
+}
+
+// A record may ask for as many money dice and as high an advance as the caps
+// allow: the sums still fit in the character's 32-bit values.
+TEST(CareerFiles, ReadsMoneyDiceAndAdvancesUpToTheirCaps) {
+  const std::string most = "*Scout\r\nnil\r\nxx\r\n" + std::to_string(kMostAdvance) + " 0 0 0 0 0 0 0 0 0 0 0 0 -" +
+                           std::to_string(kMostAdvance) + "\r\n0 xx\r\n0 xx\r\n" + std::to_string(kMostMoneyDice) +
+                           "\r\n";
+  const CareerRecord record = ReadCareerRecord(TextFile("ranger.car", most), "Scout");
+  EXPECT_EQ(record.Scheme[0], kMostAdvance);
+  EXPECT_EQ(record.MoneyDice, kMostMoneyDice);
+  EXPECT_LE(std::int64_t{kMostMoneyDice} * 6, std::numeric_limits<std::int32_t>::max());
+  EXPECT_GE(kMostMoneyDice, 1'000'000);  // the dice are legal and cheap; only overflow sets the cap
+}
+
 TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
   const std::string record = "*Scout\r\nHunter  Ran\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n10 Swim\r\n0 xx\r\n";
   const struct {
     const char* what;
     std::string content;
-    const char* career;
+    std::string career;
     const char* located;
   } cases[] = {
       {"a career not in the file", kRecords, "Scout", "ranger.car: There is no career \"Scout\" in \"ranger.car\""},
@@ -142,6 +190,16 @@ TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
       {"skills without xx", record.substr(0, record.find("0 xx")), "Scout", "ranger.car:6: Read beyond end of file"},
       {"trappings without xx", record, "Scout", "ranger.car:7: Read beyond end of file"},
       {"a word in the scheme", "*Scout\r\nnil\r\nxx\r\n0 0 0 ten 0\r\n", "Scout", "ranger.car:4: Invalid numeric input"},
+      {"more money dice than the most", record + "0 xx\r\n\r\n1000001\r\n", "Scout",
+       "ranger.car:9: The career \"Scout\" asks for 1000001 money dice, more than 1000000"},
+      {"an advance beyond the most", "*Scout\r\nnil\r\nxx\r\n0 0 0 0 0 0 0\r\n0 100001 0 0 0 0 0\r\n", "Scout",
+       "ranger.car:5: The career \"Scout\" lets Dex rise by 100001, more than 100000"},
+      {"an advance far beyond 32 bits", "*Scout\r\nnil\r\nxx\r\n2147483647 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n", "Scout",
+       "ranger.car:4: The career \"Scout\" lets M rise by 2147483647, more than 100000"},
+      {"control bytes in the name asked for", kRecords, "Sc\x1b[2Jout\x07",
+       "ranger.car: There is no career \"Sc\\x1B[2Jout\\x07\" in \"ranger.car\""},
+      {"a NUL in the name asked for", kRecords, std::string("Sc\0out", 6),
+       "ranger.car: There is no career \"Sc\\0out\" in \"ranger.car\""},
   };
   for (const auto& c : cases) {
     try {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,8 +42,10 @@ TEST(TextFile, ReadsByTheSharedRules) {
       {"a number right at the line end gives an empty text", "10\r\n20 Ride\r\n", "NTNT", "10|[]|20|[Ride]"},
       {"a whole line keeps its blanks", "  *Thief - Fence \r\nnext\r\n", "LL", "[  *Thief - Fence ]|[next]"},
       {"a CR alone ends a line", "one\rtwo\r\n", "LL", "[one]|[two]"},
-      {"an LF alone does not end a line", "one\ntwo\r\nthree", "LL", "[one\ntwo]|[three]"},
-      {"an LF-only file is one line, but numbers still read", "1 A\n2 B\n", "NT", "1|[A\n2 B\n]"},
+      {"an LF alone ends a line", "one\ntwo\r\nthree", "LLL", "[one]|[two]|[three]"},
+      {"an LF-only file reads as CR LF does", "1 A\n2 B\n", "NTNT", "1|[A]|2|[B]"},
+      {"LF then CR are two line ends", "a\n\rb", "LLL", "[a]|[]|[b]"},
+      {"a number at an LF line end gives an empty text", "10\n20 Ride\n", "NTNT", "10|[]|20|[Ride]"},
       {"0x1A ends the readable text", "1\r\n2\x1A" "3\r\n", "NNN", "1|2|0"},
       {"0x1A cuts a line short", "abc\x1A" "def\r\n", "LL", "[abc]|[]"},
       {"an empty file reads 0 and empty lines", "", "NLT", "0|[]|[]"},
@@ -72,6 +75,9 @@ TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
       {"twenty nines, beyond any integer", std::string(20, '9'), 1},
       {"a hexadecimal number", "0x1F", 1},
       {"a name line where a number is due", "*Scout\r\n", 1},
+      {"after LF line ends", "1\n2\nthree\n", 3},
+      {"after mixed line ends", "1\r\n2\n3\r4\n\r\nfive", 6},
+      {"after blank lines of every kind", "\n\r\n\r\r\n\n 1 \n x", 7},
   };
   for (const auto& c : cases) {
     TextFile file("careers.car", c.content);
@@ -151,6 +157,73 @@ TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
       EXPECT_EQ(error.Line(), 0) << c.what;
     }
   }
+}
+
+TEST_F(TextFileOnDisk, RefusesWhatIsNoPlainFileOfTextSizeBeforeReadingIt) {
+  ASSERT_EQ(::mkfifo((folder_ / "rogue.car").c_str(), 0600), 0);  // would block an open for reading
+  std::filesystem::create_symlink("/dev/zero", folder_ / "ranger.car");  // would never end
+  {
+    std::ofstream(folder_ / "academic.car");  // sparse: a size, yet no blocks
+    std::filesystem::resize_file(folder_ / "academic.car", 1ull << 30);
+    std::ofstream(folder_ / "warrior.car");
+    std::filesystem::resize_file(folder_ / "warrior.car", kMostDataFileBytes + 1);
+  }
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"rogue.car", "Not a plain file: a pipe, a device or a socket is never read as data"},
+      {"ranger.car", "Not a plain file: a pipe, a device or a socket is never read as data"},
+      {"academic.car", "Larger than 16 MB, which no data file needs"},
+      {"warrior.car", "Larger than 16 MB, which no data file needs"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TextFile::Open(folder_, c.name);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Message(), c.message) << c.name;
+      EXPECT_EQ(std::string(error.what()), std::string(c.name) + ": " + c.message);
+    }
+  }
+  // A file of exactly the largest size is read.
+  std::filesystem::resize_file(folder_ / "warrior.car", kMostDataFileBytes);
+  TextFile largest = TextFile::Open(folder_, "warrior.car");
+  EXPECT_EQ(largest.ReadNumber(), 0);
+  EXPECT_TRUE(largest.AtEnd());
+}
+
+// Lines are searched several characters at a time: a line end is found
+// wherever it stands, after tabs, control and 8-bit characters alike.
+TEST(TextFile, FindsALineEndAtEveryPlace) {
+  const std::string fillers[] = {"a", "\t", "\x0e", "\x01", "\xe9", "\x8d", " "};
+  for (const std::string& filler : fillers) {
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+      for (std::size_t length = 0; length < 20; ++length) {
+        std::string line;
+        for (std::size_t i = 0; i < length; ++i) line += i % 3 == 1 ? filler : std::string("b");
+        TextFile file("fixture", line + end + line + "x" + end + "last");
+        ASSERT_EQ(file.ReadWholeLine(), line) << length;
+        ASSERT_EQ(file.ReadWholeLine(), line + "x") << length;
+        ASSERT_EQ(file.Line(), 3);
+        ASSERT_EQ(file.ReadWholeLine(), "last");
+        ASSERT_TRUE(file.AtEnd());
+      }
+    }
+  }
+}
+
+TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
+  std::string content;
+  for (int i = 1; i <= 100'000; ++i) content += std::to_string(i) + (i % 3 == 0 ? " x\n" : " x\r\n");
+  TextFile file("long.nam", content);
+  for (int i = 1; i <= 100'000; ++i) {
+    ASSERT_EQ(file.Line(), i);
+    ASSERT_EQ(file.ReadNumber(), i);
+    ASSERT_EQ(file.ReadTextAfterNumbers(), "x");
+  }
+  EXPECT_TRUE(file.OnlyBlanksLeft());
+  EXPECT_EQ(file.Line(), 100'001);
 }
 
 TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {

@@ -76,7 +76,7 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
        "50 50 50 50 0 Read/Write\r\n50 50 50 50 0 Ride\r\n100 100 100 100 100 Swim\r\n",
        {"academic.skl:2: warning: \"Ride\" can never be drawn by any race",
         "academic.skl: warning: a Human can draw only 2 different skills from this list",
-        "academic.skl: warning: a Elf can draw only 2 different skills from this list",
+        "academic.skl: warning: an Elf can draw only 2 different skills from this list",
         "academic.skl: warning: a Dwarf can draw only 2 different skills from this list",
         "academic.skl: warning: a Halfling can draw only 2 different skills from this list",
         "academic.skl: warning: a Gnome can draw only 1 different skills from this list"}},
@@ -121,6 +121,67 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
         "thieves.car: error: there is no record of \"Thief - Pickpocket\", which the Thief family can enter"}},
       {"magickal.car", "*Druid - Level 1\r\nnil\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n50 Swim\r\n",
        {"magickal.car:6: error: Read beyond end of file"}},
+      // One fault, one finding: the check goes on from the next record or line.
+      {"warrior.car",
+       kWarriorTable + std::string("\r\n") +
+           testing::Record("Bailiff", "nil\r\n", "0 1O 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swim\r\n", "", "1") +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:8: error: Invalid numeric input: \"1O\" has the letter O among its digits"}},
+      {"warrior.car",
+       "10 10 10 10 10 Bailiff\r\n60 6O 60 60 60 Soldier\r\n100 100 100 100 100 Thief\r\n\r\n" + record +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:2: error: Invalid numeric input: \"6O\" has the letter O among its digits"}},
+      {"warrior.car",
+       "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Soldier\r\n1OO 100 100 100 100 Thief\r\n\r\n" + record +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:3: error: Invalid numeric input: \"1OO\" has the letter O among its digits"}},
+      {"advanced.car", testing::Record("Veteran", "Soldier  War\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "5O Swim\r\n"),
+       {"advanced.car:5: error: Invalid numeric input: \"5O\" has the letter O among its digits"}},
+      {"human-m.nam", "300 Adam\r\n10l0 Bert\r\nmany Carl\r\n1000 Dirk\r\n",
+       {"human-m.nam:2: error: Invalid numeric input: \"10l0\" has the letter l among its digits",
+        "human-m.nam:3: error: Invalid numeric input"}},
+      {"rogue.skl", "10 10 10 1O 10 Swim\r\n" + testing::TenSkills(),
+       {"rogue.skl:1: error: Invalid numeric input: \"1O\" has the letter O among its digits"}},
+      // The likely slips of an editor.
+      {"human-m.nam", "\xEF\xBB\xBF" "1000 Adam\r\n",
+       {"human-m.nam:1: error: the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+        "of its first line: save the file without one"}},
+      {"advanced.car", "\xEF\xBB\xBF" + Record("Veteran", "Soldier  War\r\n"),
+       {"advanced.car:1: error: the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+        "of its first line: save the file without one"}},
+      {"human-m.nam", "1000 Adam\n",
+       {"human-m.nam:1: warning: the lines end in LF alone, where data files end them in CR LF"}},
+      {"Elf-p.nam", "50 Ael\r\n\r\n100 Bel\n",
+       {"Elf-p.nam:3: warning: the line ends are mixed: this line ends in LF alone, line 1 in CR LF"}},
+      {"Elf-p.nam", "50 Ael\n60 Bel\n100 Cel\r\n",
+       {"Elf-p.nam:3: warning: the line ends are mixed: this line ends in CR LF, line 1 in LF alone"}},
+      {"advanced.car", Record("Veteran", "Veteran  Adv\r\n"),
+       {"advanced.car:1: warning: \"Veteran\" exits only to itself: an advancement from it enters it again"}},
+      // What a command refuses, the check reports at its place.
+      {"warrior.car",
+       kWarriorTable + std::string("\r\n") +
+           testing::Record("Bailiff", "nil\r\n", "0 10 0 0 1 0 0 0 0 0 0 0 0 0", "", "", "1000001") +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:11: error: The career \"Bailiff\" asks for 1000001 money dice, more than 1000000"}},
+      {"warrior.car",
+       kWarriorTable + std::string("\r\n") +
+           testing::Record("Bailiff", "nil\r\n", "0 10 0 0 1 0 0 0 0 0 0 0 0 0", "", "", "5000") +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {}},
+      {"warrior.car",
+       kWarriorTable + std::string("\r\n") +
+           testing::Record("Bailiff", "nil\r\n", "0 2147483647 0 0 1 0 0 0 0 0 0 0 0 0") +
+           Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:8: error: The career \"Bailiff\" lets WS rise by 2147483647, more than 100000"}},
+      // Data quoted in a finding cannot reach the terminal as control codes.
+      {"warrior.car",
+       "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Sol\x1b]0;owned\x07" "dier\r\n100 100 100 100 100 Thief\r\n" +
+           record + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:2: error: \"Sol\\x1B]0;owned\\x07dier\" has no record in this file"}},
+      {"warrior.car",
+       "10 10 10 10 10 Bailiff\r\n60 60 60 60 60 Sol" + std::string(1, '\0') + "dier\r\n100 100 100 100 100 Thief\r\n" +
+           record + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
+       {"warrior.car:2: error: \"Sol\\0dier\" has no record in this file"}},
   };
   for (const auto& c : cases) {
     testing::FileContents files = ValidData();
@@ -128,6 +189,36 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
     if (!c.content.empty()) files[c.file] = c.content;
     EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))), c.findings) << c.file;
   }
+}
+
+// Reading counts lines as it goes: a list of 100,000 names and a table of
+// 80,000 careers are checked in one pass each.
+TEST(CheckData, ChecksLongFilesInOnePass) {
+  testing::FileContents files = ValidData();
+  std::string names;
+  for (int i = 1; i <= 100'000; ++i) names += std::to_string(i / 100) + " Name\r\n";
+  files["human-m.nam"] = names;
+  std::string table;
+  for (int i = 1; i < 80'000; ++i) table += "1 1 1 1 1 Thief\r\n";
+  files["warrior.car"] = table + "100 100 100 100 100 Bailiff\r\n" + Record("Bailiff") +
+                         Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n");
+  const DataReport report = CheckData(testing::InMemory(files));
+  EXPECT_EQ(report.Count(Finding::Severity::kError), 0);
+  EXPECT_EQ(report.Names, 100'000 + 12);
+  // Each line whose threshold or bound does not rise is reported, on its line.
+  int list_warnings = 0;
+  int table_warnings = 0;
+  int last_list = 0;
+  int last_table = 0;
+  for (const Finding& finding : report.Findings) {
+    if (finding.Message.find("can never be drawn") == std::string::npos) continue;
+    if (finding.File == "human-m.nam") ++list_warnings, last_list = finding.Line;
+    if (finding.File == "warrior.car") ++table_warnings, last_table = finding.Line;
+  }
+  EXPECT_EQ(list_warnings, 99'000);
+  EXPECT_EQ(last_list, 99'999);
+  EXPECT_EQ(table_warnings, 79'997);
+  EXPECT_EQ(last_table, 79'999);
 }
 
 }  // namespace

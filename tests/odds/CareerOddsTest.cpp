@@ -320,8 +320,8 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
        "warrior.car:4: Invalid numeric input"},
       {"too many money dice", "advanced.car",
        testing::Record("Mercenary", "Hermit  Adv\r\n") +
-           testing::Record("Hermit", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "", "2000"),
-       "advanced.car: The career \"Hermit\" asks for 2000 money dice, more than 1000"},
+           testing::Record("Hermit", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "", "2000000"),
+       "advanced.car:14: The career \"Hermit\" asks for 2000000 money dice, more than 1000000"},
   };
   for (const auto& c : cases) {
     testing::FileContents contents = testing::OddsContents();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace chargen {
+
+// Text from a data file or a roll source as a message may show it: control
+// bytes, bytes that are no UTF-8 and the C1 controls become escapes ("\x1B",
+// "\0", "\t", "\\"), so that no text can send codes to a terminal and a NUL
+// cannot cut a message short. Printable ASCII and UTF-8 letters stay as they are.
+std::string Escaped(std::string_view text);
+
+// The same between double quotes: "Sword", "Sol\x1Bdier".
+std::string Quoted(std::string_view text);
+
+}  // namespace chargen

@@ -1,0 +1,33 @@
+#include "model/QuotedText.h"
+
+#include <gtest/gtest.h>
+
+namespace chargen {
+namespace {
+
+TEST(QuotedText, ShowsControlBytesAsEscapes) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      {"plain text", "Sword & Shield", "\"Sword & Shield\""},
+      {"a terminal's escape code", "Sol\x1b[2Jdier", "\"Sol\\x1B[2Jdier\""},
+      {"a title-setting code ended by BEL", "\x1b]0;owned\x07", "\"\\x1B]0;owned\\x07\""},
+      {"a NUL does not end the text", std::string("Bo\0b", 4), "\"Bo\\0b\""},
+      {"tab, CR, LF and DEL", "a\tb\rc\nd\x7f", "\"a\\tb\\rc\\nd\\x7F\""},
+      {"a backslash is doubled, so every escape is one", "C:\\x41", "\"C:\\\\x41\""},
+      {"UTF-8 letters stay", "\xC3\x86thel \xE2\x80\x94 \xF0\x9F\x97\xA1", "\"\xC3\x86thel \xE2\x80\x94 \xF0\x9F\x97\xA1\""},
+      {"an 8-bit CSI is escaped", "a\x9b" "31m", "\"a\\x9B31m\""},
+      {"a C1 control in UTF-8 is escaped", "a\xC2\x9B" "31m", "\"a\\xC2\\x9B31m\""},
+      {"Latin-1 bytes that are no UTF-8", "Bj\xF6rn", "\"Bj\\xF6rn\""},
+      {"a sequence cut short at the end", "ab\xE2\x80", "\"ab\\xE2\\x80\""},
+      {"an overlong form", "\xC0\xAF", "\"\\xC0\\xAF\""},
+      {"a surrogate", "\xED\xA0\x80", "\"\\xED\\xA0\\x80\""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Quoted(c.text), c.shown) << c.what;
+  EXPECT_EQ(Escaped("x\x01y"), "x\\x01y");
+}
+
+}  // namespace
+}  // namespace chargen

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
 #include "model/Character.h"
 #include "model/Dice.h"

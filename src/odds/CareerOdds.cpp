@@ -1,6 +1,7 @@
 #include "odds/CareerOdds.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -65,8 +66,13 @@ Character Leaving(const std::string& current) {
 }  // namespace
 
 void SortByChance(std::vector<CareerChance>& chances) {
-  std::sort(chances.begin(), chances.end(), [](const CareerChance& a, const CareerChance& b) {
-    if (a.Probability != b.Probability) return a.Probability > b.Probability;
+  // Chances summed in different orders may differ in their last bits; they
+  // count as equal, so that equal chances stand in name order.
+  auto rounded = [](double chance) { return std::round(chance * 1e12); };
+  std::sort(chances.begin(), chances.end(), [&](const CareerChance& a, const CareerChance& b) {
+    if (rounded(a.Probability) != rounded(b.Probability)) {
+      return rounded(a.Probability) > rounded(b.Probability);
+    }
     if (a.Career != b.Career) return a.Career < b.Career;
     return a.File < b.File;
   });

@@ -9,6 +9,8 @@
 #include "careers/IoError.h"
 #include "odds/LongRun.h"
 #include "odds/OddsFixture.h"
+#include "sequences/Advancement.h"
+#include "sequences/Creation.h"
 
 namespace chargen::odds {
 namespace {
@@ -49,7 +51,7 @@ void ExpectChances(const std::vector<CareerChance>& got, const Expected& expecte
     EXPECT_TRUE(expected.count(place)) << what << ": unexpected " << place.Career << " " << chance;
   }
   for (std::size_t i = 1; i < got.size(); ++i) {
-    EXPECT_GE(got[i - 1].Probability, got[i].Probability)
+    EXPECT_GE(got[i - 1].Probability + 1e-12, got[i].Probability)
         << what << ": not sorted at " << got[i].Career;
   }
 }
@@ -280,7 +282,27 @@ TEST_F(CareerOddsTest, LongRunCarriesTheDistributionAndStopsAtDeadEnds) {
   EXPECT_NEAR(total, 1.0, 1e-9);
 }
 
-// Each data fault comes out as the rules raise it, with the same message and place.
+// What making characters at random runs into first: creation, then random exits.
+std::string FaultOfMaking(const DataFiles& files) {
+  SeededDice dice(11);
+  try {
+    for (int i = 0; i < 5000; ++i) {
+      Character character;
+      ProgramValues program;
+      ResetCharacter(character, program);
+      RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
+      for (int step = 2; step <= 20 && HasTrueAdvancements(character); ++step) {
+        RunAdvancement(character, AdvancementChoices{}, GenerationOptions{}, files, dice);
+      }
+    }
+  } catch (const CommandError& error) {
+    return error.what();
+  }
+  return "no fault";
+}
+
+// Each data fault comes out as the rules raise it, with the same message and
+// place as making a character that meets it.
 TEST(CareerOddsFaults, AreTheRulesOwn) {
   const struct {
     const char* name;
@@ -296,6 +318,10 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
       {"a table that stops short", "warrior.car",
        "10 10 10 10 10 Bailiff\r\n60 50 100 40 100 Soldier\r\n\r\n" + testing::Record("Soldier"),
        "warrior.car:4: Invalid numeric input"},
+      {"too many money dice", "advanced.car",
+       testing::Record("Mercenary", "Hermit  Adv\r\n") +
+           testing::Record("Hermit", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "", "2000000"),
+       "advanced.car:14: The career \"Hermit\" asks for 2000000 money dice, more than 1000000"},
   };
   for (const auto& c : cases) {
     testing::FileContents contents = testing::OddsContents();
@@ -308,6 +334,7 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
     } catch (const CommandError& error) {
       EXPECT_STREQ(error.what(), c.what) << c.name;
     }
+    EXPECT_EQ(FaultOfMaking(files), c.what) << c.name;
   }
 }
 

@@ -425,16 +425,15 @@ bool TForm1::SaveAsClick() {
 }
 
 void TForm1::UndoClick() {
-  if (!history_.CanUndo()) return;
-  character_ = history_.Undo();
-  program_.Saved = history_.AtSaved();
-  RefreshScreen();
-  ShowState();
+  if (history_.CanUndo()) ShowFromHistory(history_.Undo());
 }
 
 void TForm1::RedoClick() {
-  if (!history_.CanRedo()) return;
-  character_ = history_.Redo();
+  if (history_.CanRedo()) ShowFromHistory(history_.Redo());
+}
+
+void TForm1::ShowFromHistory(const chargen::Character& entry) {
+  character_ = entry;
   program_.Saved = history_.AtSaved();
   RefreshScreen();
   ShowState();

@@ -95,6 +95,8 @@ class TForm1 : public QMainWindow {
   // the character allows.
   void ShowState();
   bool HasCharacter() const;
+  // An entry of the history on screen, saved if it is the one last saved.
+  void ShowFromHistory(const chargen::Character& entry);
 
   std::unique_ptr<chargen::Dice> dice_;
   std::unique_ptr<Prompter> prompter_;

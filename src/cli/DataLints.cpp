@@ -102,17 +102,30 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
 std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
                                 const std::vector<RecordTexts>& records) {
   std::vector<Finding> findings;
+  // The spelling used most often (the first of equals) stands for its key;
+  // every other spelling is reported where it first stands.
   auto check = [&findings](const char* what, const std::vector<const PlacedText*>& texts) {
-    std::map<std::string, const PlacedText*> first_of_key;
-    std::set<std::string> seen;
+    std::map<std::string, int> uses;                       // text -> how often it stands
+    std::map<std::string, const PlacedText*> first_place;  // text -> where it first stands
+    std::vector<const PlacedText*> spellings;              // each text once, in order of first place
     for (const PlacedText* text : texts) {
-      if (!seen.insert(text->Text).second) continue;
+      if (uses[text->Text]++ == 0) {
+        first_place[text->Text] = text;
+        spellings.push_back(text);
+      }
+    }
+    std::map<std::string, const PlacedText*> usual;  // key -> its most used spelling
+    for (const PlacedText* text : spellings) {
       const std::string key = LookAlikeKey(text->Text);
       if (key.empty()) continue;
-      const auto [first, inserted] = first_of_key.emplace(key, text);
-      if (inserted) continue;
+      const auto [at, inserted] = usual.emplace(key, text);
+      if (!inserted && uses[text->Text] > uses[at->second->Text]) at->second = text;
+    }
+    for (const PlacedText* text : spellings) {
+      const auto at = usual.find(LookAlikeKey(text->Text));
+      if (at == usual.end() || at->second == text) continue;
       findings.push_back(Warning(*text, std::string("the ") + what + " " + Quoted(text->Text) + " differs from " +
-                                            Quoted(first->second->Text) + " (" + Where(*first->second) +
+                                            Quoted(at->second->Text) + " (" + Where(*at->second) +
                                             ") only in case, spacing or punctuation: one thing, one spelling"));
     }
   };

@@ -34,7 +34,8 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
 // Two skills (of the skill lists or records), or two trappings, whose texts
 // differ only in letter case, spacing or punctuation ("Rope - 10 yards" and
 // "rope 10 Yards"): the rules match texts exactly, so a character could hold
-// both. Each later spelling is reported once, naming the first.
+// both. The spelling used most often stands; each other one is reported once,
+// where it first stands, naming it.
 std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
                                 const std::vector<RecordTexts>& records);
 

@@ -228,7 +228,7 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
         "rogue.skl: warning: a Gnome can draw only 3 different skills from this list",
         std::string("rogue.skl:2: warning: \"Bow Making\"") + untaught}},
       // Look-alikes: across a skill list and a record, within a record, and
-      // one report for each later spelling however often it recurs.
+      // one report for each other spelling however often it recurs.
       {"advanced.car", veteran("50 Skill  1\r\n40 swim.\r\n30 skill 1\r\n20 Swim\r\n", "50 Rope\r\n50 ROPE\r\n"),
        {"advanced.car:5: warning: the skill \"Skill  1\" differs from \"Skill 1\" (warrior.skl:1) only in case, spacing "
         "or punctuation: one thing, one spelling",
@@ -241,6 +241,10 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
       {"advanced.car", veteran("50 Swim\r\n", "50 Rope - 10 yards\r\n50 Rope 10 Yards\r\n40 Rope - 20 yards\r\n"),
        {"advanced.car:8: warning: the trapping \"Rope 10 Yards\" differs from \"Rope - 10 yards\" (advanced.car:7) "
         "only in case, spacing or punctuation: one thing, one spelling"}},
+      // The spelling used most often stands, wherever it first stands.
+      {"advanced.car", veteran("50 Swim\r\n", "50 Lamp oil\r\n50 Lamp Oil\r\n40 Lamp Oil\r\n"),
+       {"advanced.car:7: warning: the trapping \"Lamp oil\" differs from \"Lamp Oil\" (advanced.car:8) only in case, "
+        "spacing or punctuation: one thing, one spelling"}},
       // Missile weapons and what they shoot, in the same record.
       {"advanced.car",
        veteran("50 Swim\r\n", "50 Bow\r\n50 Crossbow\r\n50 Arrows - 20\r\n50 Sling\r\n50 Pistol\r\n"

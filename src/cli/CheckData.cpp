@@ -91,12 +91,9 @@ std::string KnownCodes() {
   return codes;
 }
 
-// The line of each skill and trapping of a record whose name line is name_line:
-// each entry is looked for, in order, among the lines after the record's exits
-// as "<chance> <text>". An entry not found in that layout is placed on the
-// name line.
-RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line, std::string_view text) {
-  std::vector<std::string_view> lines;  // lines[0] is line 1
+// The lines of a text, whatever their ends; lines[0] is line 1.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
@@ -104,11 +101,21 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
   }
+  return lines;
+}
+
+// The line of each skill and trapping of a record whose name line is name_line:
+// each entry is looked for, in order, among the lines after the record's exits
+// as "<chance> <text>". An entry not found in that layout is placed on the
+// name line.
+RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line,
+                   const std::vector<std::string_view>& lines) {
   // The line after the record's exits and their end.
   std::size_t next = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
   auto place = [&](const ChanceEntry& entry) {
     for (std::size_t at = next; at < lines.size(); ++at) {
       std::string_view line = lines[at];
+      if (!line.empty() && line.front() == '*') break;  // the next record
       const std::size_t space = line.find(' ');
       if (space == std::string_view::npos) continue;
       line.remove_prefix(space);
@@ -339,6 +346,7 @@ class Checker {
     shown_[file_name] = name;
     if (IsClassFile(file_name)) ReadTable(file_name, *file);
     auto& records = records_[file_name];
+    const std::vector<std::string_view> lines = LinesOf(file->Text());
     while (!file->AtEnd()) {
       const int line = file->Line();
       const std::string text = file->ReadWholeLine();
@@ -353,7 +361,7 @@ class Checker {
       try {
         const CareerRecord record = ReadRecordBody(*file, career);
         records[career] = {line, record.Exits};
-        texts_.push_back(Placed(record, name, line, file->Text()));
+        texts_.push_back(Placed(record, name, line, lines));
       } catch (const IoError& error) {
         // The record exists, so exits to it are not reported again. The check
         // goes on from the next name line: one fault, one finding.

@@ -250,6 +250,7 @@ TEST(ShippedData, SkillListsAreLongAndTaught) {
 TEST(ShippedData, ExitsMakeABalancedWeb) {
   ShippedRecords& shipped = Shipped();
   std::map<std::string, std::set<odds::CareerPlace>> sources;  // an exit's name (a family by its bare name)
+  const std::regex higher(R"(.+ - Level [2-4])");
   for (const auto& [place, record] : shipped.records) {
     if (record.Exits.front() == kNoExits) continue;
     for (const std::string& entry : record.Exits) {
@@ -261,7 +262,6 @@ TEST(ShippedData, ExitsMakeABalancedWeb) {
         return IsBasicFile(FileOfCode(ExitFileCode(entry)));
       })) << place.Career << " has no way back into a basic career";
     }
-    const std::regex higher(R"(.+ - Level [2-4])");
     if (place.File == "magickal.car" && std::regex_match(place.Career, higher)) {
       const std::set<std::string> ways(record.Exits.begin(), record.Exits.end());
       EXPECT_GT(ways.size(), 1u) << place.Career;

@@ -8,6 +8,7 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
+#include "cli/DataLints.h"
 #include "model/QuotedText.h"
 #include "rules/Skills.h"
 
@@ -90,6 +91,49 @@ std::string KnownCodes() {
   return codes;
 }
 
+// The lines of a text, whatever their ends; lines[0] is line 1.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The line of each skill and trapping of a record whose name line is name_line:
+// each entry is looked for, in order, among the lines after the record's exits
+// as "<chance> <text>". An entry not found in that layout is placed on the
+// name line.
+RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line,
+                   const std::vector<std::string_view>& lines) {
+  // The line after the record's exits and their end.
+  std::size_t next = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
+  auto place = [&](const ChanceEntry& entry) {
+    for (std::size_t at = next; at < lines.size(); ++at) {
+      std::string_view line = lines[at];
+      if (!line.empty() && line.front() == '*') break;  // the next record
+      const std::size_t space = line.find(' ');
+      if (space == std::string_view::npos) continue;
+      line.remove_prefix(space);
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+      if (line == entry.Text) {
+        next = at + 1;
+        return PlacedText{entry.Text, file, static_cast<int>(at) + 1};
+      }
+    }
+    return PlacedText{entry.Text, file, name_line};
+  };
+  RecordTexts placed{record.Name, file, name_line, {}, {}};
+  for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back(place(skill));
+  for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back(place(trapping));
+  return placed;
+}
+
 struct RecordSeen {
   int Line = 0;  // of the name line
   std::vector<std::string> Exits;
@@ -111,8 +155,14 @@ class Checker {
     CheckTables();
     CheckExits();
     CheckFamilies();
-    // Careers cut off by an error would only be reported again as unreached.
-    if (report_.Count(Severity::kError) == 0) CheckReachable();
+    // Careers cut off by an error would only be reported again as unreached,
+    // and skills they teach as taught by none.
+    if (report_.Count(Severity::kError) == 0) {
+      CheckReachable();
+      Add(UntaughtSkills(list_skills_, texts_));
+    }
+    Add(LookAlikes(list_skills_, texts_));
+    Add(MissilesWithoutAmmunition(texts_));
     return std::move(report_);
   }
 
@@ -127,6 +177,9 @@ class Checker {
     Report(Severity::kWarning, file, line, std::move(message));
   }
   void Error(const IoError& error) { Error(error.File(), error.Line(), error.Message()); }
+  void Add(std::vector<Finding> findings) {
+    for (Finding& finding : findings) report_.Findings.push_back(std::move(finding));
+  }
 
   // The file, with the slips of an editor reported: a byte-order mark (the
   // file is then checked as if it had none) and line ends that are not CR LF.
@@ -254,6 +307,7 @@ class Checker {
       }
       const std::string skill = file->ReadTextAfterNumbers();
       ++lines;
+      if (!skill.empty()) list_skills_.push_back({skill, name, line});
       bool any_race = false;
       for (std::size_t race = 0; race < bounds.size(); ++race) {
         if (highest[race] < 100 && bounds[race] > highest[race]) {
@@ -288,6 +342,7 @@ class Checker {
     shown_[file_name] = name;
     if (IsClassFile(file_name)) ReadTable(file_name, *file);
     auto& records = records_[file_name];
+    const std::vector<std::string_view> lines = LinesOf(file->Text());
     while (!file->AtEnd()) {
       const int line = file->Line();
       const std::string text = file->ReadWholeLine();
@@ -300,7 +355,9 @@ class Checker {
         continue;
       }
       try {
-        records[career] = {line, ReadRecordBody(*file, career).Exits};
+        const CareerRecord record = ReadRecordBody(*file, career);
+        records[career] = {line, record.Exits};
+        texts_.push_back(Placed(record, name, line, lines));
       } catch (const IoError& error) {
         // The record exists, so exits to it are not reported again. The check
         // goes on from the next name line: one fault, one finding.
@@ -498,6 +555,8 @@ class Checker {
 
   const DataFiles& files_;
   DataReport report_;
+  std::vector<PlacedText> list_skills_;  // every named line of the skill lists, in file order
+  std::vector<RecordTexts> texts_;       // every record read, in file-code order
   std::map<std::string, std::string> shown_;  // career file -> the name it was found under
   std::map<std::string, std::vector<TableLine>> tables_;
   std::set<std::string> faulty_tables_;  // class files with a table line that could not be read

@@ -17,6 +17,13 @@ const char* const kWarriorTable =
     "60 60 60 60 60 Soldier\r\n"
     "100 100 100 100 100 Thief\r\n";
 
+// "50 Skill 1" to "50 Skill 10": every skill of the tiny skill lists.
+std::string TaughtSkills() {
+  std::string skills;
+  for (int i = 1; i <= 10; ++i) skills += "50 Skill " + std::to_string(i) + "\r\n";
+  return skills;
+}
+
 // A complete data set that the checker passes without a word.
 testing::FileContents ValidData() {
   testing::FileContents files = testing::TinyContents();
@@ -28,7 +35,9 @@ testing::FileContents ValidData() {
   files["academic.car"] = "50 50 50 50 50 Scribe\r\n100 100 100 100 100 Wizard's Apprentice\r\n" +
                           Record("Scribe") + Record("Wizard's Apprentice");
   files["advanced.car"] = Record("Veteran", "Soldier  War\r\n");
-  files["magickal.car"] = Record("Druid - Level 1");
+  // The druid teaches every skill of the lists.
+  files["magickal.car"] = testing::Record("Druid - Level 1", "nil\r\n", "0 10 0 0 1 0 0 0 0 0 0 0 0 0",
+                                          TaughtSkills(), "50 Rope\r\n", "1");
   for (const CareerFamily& family : CareerFamilies()) {
     std::string& records = files[family.File];
     for (const std::string& subcareer : SubcareersOf(family)) records += Record(subcareer);
@@ -79,7 +88,11 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
         "academic.skl: warning: an Elf can draw only 2 different skills from this list",
         "academic.skl: warning: a Dwarf can draw only 2 different skills from this list",
         "academic.skl: warning: a Halfling can draw only 2 different skills from this list",
-        "academic.skl: warning: a Gnome can draw only 1 different skills from this list"}},
+        "academic.skl: warning: a Gnome can draw only 1 different skills from this list",
+        "academic.skl:1: warning: \"Read/Write\" is taught by no career: no record's skills give it, so only the "
+        "class skill draw can",
+        "academic.skl:2: warning: \"Ride\" is taught by no career: no record's skills give it, so only the class "
+        "skill draw can"}},
       {"warrior.car",
        "100 100 100 100 100 Soldier\r\n" + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\nThief  Thi\r\n"),
        {"warrior.car:1: error: a career table of a single line cannot be drawn from: the draw passes over the first line"}},
@@ -191,6 +204,89 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
     if (!c.content.empty()) files[c.file] = c.content;
     EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))), c.findings) << c.file;
   }
+}
+
+// Legal data that is surely not meant: a skill no career teaches, one skill or
+// trapping spelt two ways, a missile weapon without ammunition.
+TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
+  const std::string scheme = "0 10 0 0 1 0 0 0 0 0 0 0 0 0";
+  // Line 5 is the veteran's first skill, line 7 its first trapping.
+  auto veteran = [&](const std::string& skills, const std::string& trappings) {
+    return testing::Record("Veteran", "Soldier  War\r\n", scheme, skills, trappings, "1");
+  };
+  const char* const untaught = " is taught by no career: no record's skills give it, so only the class skill draw can";
+  const struct {
+    const char* file;
+    std::string content;
+    std::vector<std::string> findings;
+  } cases[] = {
+      // Each list that offers an untaught skill is told of it, on its line.
+      {"rogue.skl",
+       "50 50 50 50 50 Skill 1\r\n60 60 60 60 60 Bow Making\r\n100 100 100 100 100 Skill 2\r\n",
+       {"rogue.skl: warning: a Human can draw only 3 different skills from this list",
+        "rogue.skl: warning: an Elf can draw only 3 different skills from this list",
+        "rogue.skl: warning: a Dwarf can draw only 3 different skills from this list",
+        "rogue.skl: warning: a Halfling can draw only 3 different skills from this list",
+        "rogue.skl: warning: a Gnome can draw only 3 different skills from this list",
+        std::string("rogue.skl:2: warning: \"Bow Making\"") + untaught}},
+      // Look-alikes: across a skill list and a record, within a record, and
+      // one report for each other spelling however often it recurs.
+      {"advanced.car", veteran("50 Skill  1\r\n40 swim.\r\n30 skill 1\r\n20 Swim\r\n", "50 Rope\r\n50 ROPE\r\n"),
+       {"advanced.car:5: warning: the skill \"Skill  1\" differs from \"Skill 1\" (warrior.skl:1) only in case, spacing "
+        "or punctuation: one thing, one spelling",
+        "advanced.car:6: warning: the skill \"swim.\" differs from \"Swim\" (academic.car:7) only in case, spacing or "
+        "punctuation: one thing, one spelling",
+        "advanced.car:7: warning: the skill \"skill 1\" differs from \"Skill 1\" (warrior.skl:1) only in case, spacing "
+        "or punctuation: one thing, one spelling",
+        "advanced.car:11: warning: the trapping \"ROPE\" differs from \"Rope\" (academic.car:9) only in case, spacing "
+        "or punctuation: one thing, one spelling"}},
+      {"advanced.car", veteran("50 Swim\r\n", "50 Rope - 10 yards\r\n50 Rope 10 Yards\r\n40 Rope - 20 yards\r\n"),
+       {"advanced.car:8: warning: the trapping \"Rope 10 Yards\" differs from \"Rope - 10 yards\" (advanced.car:7) "
+        "only in case, spacing or punctuation: one thing, one spelling"}},
+      // The spelling used most often stands, wherever it first stands.
+      {"advanced.car", veteran("50 Swim\r\n", "50 Lamp oil\r\n50 Lamp Oil\r\n40 Lamp Oil\r\n"),
+       {"advanced.car:7: warning: the trapping \"Lamp oil\" differs from \"Lamp Oil\" (advanced.car:8) only in case, "
+        "spacing or punctuation: one thing, one spelling"}},
+      // Missile weapons and what they shoot, in the same record.
+      {"advanced.car",
+       veteran("50 Swim\r\n", "50 Bow\r\n50 Crossbow\r\n50 Arrows - 20\r\n50 Sling\r\n50 Pistol\r\n"
+                               "50 Spare Bowstrings\r\n50 Begging Bowl\r\n50 Throwing Knives - 4\r\n"),
+       {"advanced.car:8: warning: \"Veteran\" gives the missile weapon \"Crossbow\" but nothing for it to shoot (bolts)",
+        "advanced.car:10: warning: \"Veteran\" gives the missile weapon \"Sling\" but nothing for it to shoot (stones)",
+        "advanced.car:11: warning: \"Veteran\" gives the missile weapon \"Pistol\" but nothing for it to shoot (shot)"}},
+      {"advanced.car", veteran("50 Swim\r\n", "50 Bow or Crossbow\r\n50 Arrows - 20\r\n"),
+       {"advanced.car:7: warning: \"Veteran\" gives the missile weapon \"Bow or Crossbow\" but nothing for it to shoot "
+        "(bolts)"}},
+      {"advanced.car",
+       veteran("50 Swim\r\n", "50 Bow or Crossbow\r\n10 Arrows or Bolts - 20\r\n50 Sling\r\n50 Sling Stones - 20\r\n"
+                               "50 Arquebus\r\n50 Powder and Shot - 20\r\n50 Longbow\r\n50 Quiver of Arrows\r\n"),
+       {}},
+      // Ammunition in another record does not count.
+      {"advanced.car", veteran("50 Swim\r\n", "50 Crossbow\r\n") + Record("Bolt Maker") ,
+       {"advanced.car:10: warning: \"Bolt Maker\" is never reached: no class table and no exit leads to it",
+        "advanced.car:7: warning: \"Veteran\" gives the missile weapon \"Crossbow\" but nothing for it to shoot (bolts)"}},
+  };
+  for (const auto& c : cases) {
+    testing::FileContents files = ValidData();
+    files[c.file] = c.content;
+    EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))), c.findings) << c.content;
+  }
+}
+
+// Careers the rules reach by their own ways are not reported as unreached: a
+// subcareer through its family's bare name, a magickal level through the level
+// below it; a career that only an unreached career leads to is.
+TEST(CheckData, FollowsEveryWayIntoACareer) {
+  testing::FileContents files = ValidData();
+  files["magickal.car"] = testing::Record("Druid - Level 1", "Druid - Level 2  Mag\r\n",
+                                          "0 10 0 0 1 0 0 0 0 0 0 0 0 0", TaughtSkills(), "", "1") +
+                          Record("Druid - Level 2", "Druid - Level 1  Mag\r\n") +
+                          Record("Druid - Level 3", "Druid - Level 4  Mag\r\n") +
+                          Record("Druid - Level 4", "Druid - Level 3  Mag\r\n");
+  EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))),
+            (std::vector<std::string>{
+                "magickal.car:27: warning: \"Druid - Level 3\" is never reached: no class table and no exit leads to it",
+                "magickal.car:36: warning: \"Druid - Level 4\" is never reached: no class table and no exit leads to it"}));
 }
 
 // Reading counts lines as it goes: a list of 100,000 names and a table of

@@ -3,11 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <regex>
 #include <set>
 
+#include "careers/CareerFiles.h"
 #include "careers/Families.h"
 #include "cli/CheckData.h"
+#include "cli/DataLints.h"
 #include "model/CommandError.h"
+#include "odds/CareerOdds.h"
+#include "odds/LongRun.h"
+#include "rules/Skills.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
 
@@ -117,6 +126,303 @@ TEST(ShippedData, HoldsThroughLongCareers) {
     }
   }
   EXPECT_EQ(advancements, kCharacters * kAdvancements);
+}
+
+// The minimums a game master may count on, computed from the data as it is.
+
+const std::vector<std::string> kClasses = {"Warrior", "Ranger", "Rogue", "Academic"};
+
+std::string Percent(double share) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f%%", 100 * share);
+  return text;
+}
+
+bool IsBasicFile(const std::string& file) {
+  return file == "warrior.car" || file == "ranger.car" || file == "rogue.car" || file == "academic.car" ||
+         file == "thieves.car" || file == "entertai.car" || file == "artisans.car";
+}
+
+// Every career record of the data, read once.
+struct ShippedRecords {
+  CachedFolderFiles files{CHARGEN_DATA_DIR};
+  odds::CareerOdds odds{files};
+  std::vector<odds::CareerPlace> places = odds.AllCareers();
+  std::map<odds::CareerPlace, CareerRecord> records;
+
+  ShippedRecords() {
+    for (const odds::CareerPlace& place : places) {
+      records.emplace(place, ReadCareerRecord(files.Open(place.File), place.Career));
+    }
+  }
+};
+
+ShippedRecords& Shipped() {
+  static ShippedRecords shipped;
+  return shipped;
+}
+
+// The distinct texts of a name or skill list, each read after its numbers.
+std::set<std::string> ListTexts(const DataFiles& files, const std::string& list, int numbers) {
+  TextFile file = files.Open(list);
+  std::set<std::string> texts;
+  while (!file.OnlyBlanksLeft()) {
+    for (int i = 0; i < numbers; ++i) file.ReadNumber();
+    const std::string text = file.ReadTextAfterNumbers();
+    if (!text.empty()) texts.insert(text);
+  }
+  return texts;
+}
+
+// Each class table offers at least 20 careers drawn at random (its first line
+// is never drawn), and none of a Human's basic careers is likelier than 12%.
+TEST(ShippedData, ClassTablesOfferManyCareersNoneTooLikely) {
+  ShippedRecords& shipped = Shipped();
+  for (const std::string& career_class : kClasses) {
+    std::set<std::string> drawn;
+    for (const odds::ItemChance& item : shipped.odds.InitialItems("Human", career_class)) {
+      if (item.Probability > 0) drawn.insert(item.Item);
+    }
+    EXPECT_GE(drawn.size(), 20u) << career_class;
+    double highest = 0;
+    std::string likeliest;
+    for (const odds::CareerChance& career : shipped.odds.InitialCareers("Human", career_class)) {
+      if (career.Probability > highest) highest = career.Probability, likeliest = career.Career;
+    }
+    EXPECT_LE(highest, 0.12) << career_class << ": " << likeliest;
+    RecordProperty(career_class, std::to_string(drawn.size()) + " careers drawn; likeliest for a Human " +
+                                     likeliest + " " + Percent(highest));
+  }
+}
+
+// At least 40 advanced careers; at least six magickal kinds with all four levels.
+TEST(ShippedData, OffersManyAdvancedAndMagickalCareers) {
+  ShippedRecords& shipped = Shipped();
+  int advanced = 0;
+  std::map<std::string, std::set<std::string>> levels;  // magickal kind -> its levels
+  const std::regex level(R"((.+) - Level ([1-4]))");
+  for (const odds::CareerPlace& place : shipped.places) {
+    if (place.File == "advanced.car") ++advanced;
+    std::smatch match;
+    if (place.File == "magickal.car" && std::regex_match(place.Career, match, level)) {
+      levels[match[1]].insert(match[2]);
+    }
+  }
+  const auto kinds = std::count_if(levels.begin(), levels.end(), [](const auto& kind) { return kind.second.size() == 4; });
+  EXPECT_GE(advanced, 40);
+  EXPECT_GE(kinds, 6);
+  RecordProperty("advanced", advanced);
+  RecordProperty("magickal_kinds", static_cast<int>(kinds));
+}
+
+TEST(ShippedData, NameListsAreLong) {
+  const struct {
+    const char* list;
+    std::size_t least;
+  } lists[] = {{"human-m.nam", 300}, {"human-f.nam", 300}, {"human-mc.nam", 120}, {"human-fc.nam", 120},
+               {"human-mo.nam", 120}, {"human-fo.nam", 120}, {"Dwarf-m.nam", 150}, {"Dwarf-f.nam", 150},
+               {"Elf-p.nam", 80},     {"Elf-sm.nam", 60},    {"Elf-sf.nam", 60}};
+  for (const auto& list : lists) {
+    const std::size_t names = ListTexts(Shipped().files, list.list, 1).size();
+    EXPECT_GE(names, list.least) << list.list;
+    RecordProperty(list.list, static_cast<int>(names));
+  }
+}
+
+// Each skill list offers at least 60 skills, and a career teaches every one.
+TEST(ShippedData, SkillListsAreLongAndTaught) {
+  ShippedRecords& shipped = Shipped();
+  std::set<std::string> taught;
+  for (const auto& [place, record] : shipped.records) {
+    for (const ChanceEntry& skill : record.Skills) taught.insert(skill.Text);
+  }
+  for (const std::string& career_class : kClasses) {
+    const std::string list = SkillListOf(career_class);
+    const std::set<std::string> skills = ListTexts(shipped.files, list, 5);
+    EXPECT_GE(skills.size(), 60u) << list;
+    for (const std::string& skill : skills) EXPECT_EQ(taught.count(skill), 1u) << list << ": " << skill;
+    RecordProperty(list, static_cast<int>(skills.size()));
+  }
+}
+
+// The web of exits: ways back into basic careers, no hubs, no dead ends, and
+// ways into and on through the magickal careers.
+TEST(ShippedData, ExitsMakeABalancedWeb) {
+  ShippedRecords& shipped = Shipped();
+  std::map<std::string, std::set<odds::CareerPlace>> sources;  // an exit's name (a family by its bare name)
+  const std::regex higher(R"(.+ - Level [2-4])");
+  for (const auto& [place, record] : shipped.records) {
+    if (record.Exits.front() == kNoExits) continue;
+    for (const std::string& entry : record.Exits) {
+      const std::string target = ExitCareerName(entry);
+      if (target != place.Career) sources[target].insert(place);
+    }
+    if (place.File == "advanced.car") {
+      EXPECT_TRUE(std::any_of(record.Exits.begin(), record.Exits.end(), [](const std::string& entry) {
+        return IsBasicFile(FileOfCode(ExitFileCode(entry)));
+      })) << place.Career << " has no way back into a basic career";
+    }
+    if (place.File == "magickal.car" && std::regex_match(place.Career, higher)) {
+      const std::set<std::string> ways(record.Exits.begin(), record.Exits.end());
+      EXPECT_GT(ways.size(), 1u) << place.Career;
+    }
+  }
+  std::size_t most = 0;
+  std::string hub;
+  for (const auto& [target, from] : sources) {
+    EXPECT_LE(from.size(), 12u) << target << " is an exit of " << from.size() << " careers";
+    if (from.size() > most) most = from.size(), hub = target;
+  }
+  std::size_t fewest_basic = 1000;
+  for (const std::string& career_class : kClasses) {
+    for (const odds::ItemChance& item : shipped.odds.InitialItems("Human", career_class)) {
+      const std::size_t from = sources[item.Item].size();
+      EXPECT_GE(from, 2u) << item.Item << " is an exit of " << from << " careers";
+      fewest_basic = std::min(fewest_basic, from);
+    }
+  }
+  std::size_t fewest_magick = 1000;
+  for (const auto& [place, record] : shipped.records) {
+    if (place.File != "magickal.car" || !place.Career.ends_with(" - Level 1")) continue;
+    const auto& from = sources[place.Career];
+    const auto outside = std::count_if(from.begin(), from.end(), [](const odds::CareerPlace& source) {
+      return source.File != "magickal.car";
+    });
+    EXPECT_GE(outside, 3) << place.Career << " is an exit of " << outside << " basic or advanced careers";
+    fewest_magick = std::min(fewest_magick, static_cast<std::size_t>(outside));
+  }
+  RecordProperty("most_often_an_exit", hub + " " + std::to_string(most));
+  RecordProperty("fewest_sources_of_a_basic_career", static_cast<int>(fewest_basic));
+  RecordProperty("fewest_sources_of_a_magickal_level_1", static_cast<int>(fewest_magick));
+}
+
+// Characters made at random and advanced by random exits spend their first 20
+// careers spread over the web: advanced careers at most 55% of the time, no
+// career above 4%, every career at least 0.1%.
+TEST(ShippedData, TheLongRunIsSpread) {
+  const odds::LongRun run = odds::LongRunShares(Shipped().odds, 20);
+  EXPECT_EQ(run.Unreached.size(), 0u);
+  double advanced = 0;
+  for (const odds::FileShare& file : run.Files) {
+    if (file.File == "advanced.car") advanced = file.Share;
+  }
+  EXPECT_LE(advanced, 0.55);
+  ASSERT_FALSE(run.Shares.empty());
+  // Highest share first.
+  EXPECT_LE(run.Shares.front().Share, 0.04) << run.Shares.front().Career;
+  EXPECT_GE(run.Shares.back().Share, 0.001) << run.Shares.back().Career;
+  RecordProperty("advanced_share", Percent(advanced));
+  RecordProperty("highest", run.Shares.front().Career + " " + Percent(run.Shares.front().Share));
+  RecordProperty("lowest", run.Shares.back().Career + " " + Percent(run.Shares.back().Share));
+  RecordProperty("careers", static_cast<int>(run.Shares.size()));
+}
+
+// What a trapping is, by the words of its name (whole words, any case).
+const std::set<std::string> kClothingWords = {
+    "clothes", "clothing", "coat",   "cloak",  "robe",    "robes",    "gown",    "dress",  "habit",
+    "vestments", "tabard", "surcoat", "livery", "tunic",  "doublet",  "jerkin",  "jacket", "waistcoat",
+    "smock",   "apron",    "leathers", "costume", "costumes", "motley", "breeches", "tights", "hose", "shawl"};
+const std::set<std::string> kWeaponWords = {
+    "weapon", "sword", "axe", "mace", "dagger", "knife", "knives", "spear", "pike", "halberd", "lance",
+    "bow", "crossbow", "sling", "pistol", "arquebus", "cudgel", "staff", "rapier", "cutlass", "gauche",
+    "garrotte", "whip", "dusters"};
+// The tools of a trade: a craftsman's, a scholar's, a showman's, a beggar's.
+const std::set<std::string> kToolWords = {
+    "tools", "tool", "kit", "hammer", "sledgehammer", "saw", "chisels", "pick", "picks", "shovel", "spade",
+    "net", "rod", "traps", "snares", "scales", "weights", "ledger", "book", "books", "abacus", "mallet",
+    "tongs", "crowbar", "needles", "shears", "pestle", "alembic", "awl", "adze", "burins", "hook", "pole",
+    "crook", "sickle", "pitchfork", "rake", "last", "loupe", "lenses", "lens", "instruments", "bag",
+    "satchel", "spellbook", "astrolabe", "backstaff", "compass", "spyglass", "charts", "chart", "maps",
+    "map", "glass", "pipe", "wheel", "furnace", "kettle", "pan", "sieve", "line", "chain", "board", "type",
+    "plates", "seal", "seals", "pot", "wax", "papers", "parchment", "vellum", "paper", "inks", "chalk",
+    "chalks", "writing", "desk", "tally", "cards", "dice", "cups", "balls", "clubs", "whistle", "horn",
+    "bell", "trumpet", "lute", "drum", "fork", "songbook", "key", "keys", "lockbox", "strongbox",
+    "manacles", "padlocks", "handbills", "pamphlets", "cart", "wagon", "boat", "skiff", "goad", "ladder",
+    "lantern", "torches", "moulds", "greasepaint", "script", "bauble", "dummy", "falcon", "gauntlet",
+    "jesses", "bowl", "crutch", "stick", "sack", "handcart", "razor", "blade", "soapbox", "crozier",
+    "symbol", "wigs"};
+const std::set<std::string> kMountWords = {"horse", "horses", "warhorse", "mule", "mules", "pony", "ponies"};
+
+std::set<std::string> WordsOf(const std::string& text) {
+  std::set<std::string> words;
+  std::string word;
+  for (const char c : text + " ") {
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else if (!word.empty()) {
+      words.insert(word);
+      word.clear();
+    }
+  }
+  return words;
+}
+
+bool Names(const std::string& text, const std::set<std::string>& kind) {
+  const std::set<std::string> words = WordsOf(text);
+  return std::any_of(words.begin(), words.end(), [&](const std::string& word) { return kind.count(word) != 0; });
+}
+
+// New characters made with the default options (the class kit dropped when the
+// career is entered) are dressed and hold a weapon or a tool of their trade.
+TEST(ShippedData, NewCharactersAreDressedAndEquipped) {
+  constexpr int kCharacters = 2000;
+  int dressed = 0;
+  int equipped = 0;
+  int both = 0;
+  for (int n = 0; n < kCharacters; ++n) {
+    SeededDice dice(static_cast<std::uint64_t>(n) + 7);
+    Character c;
+    ProgramValues program;
+    ResetCharacter(c, program);
+    RunCreation(c, CreationChoices{}, GenerationOptions{}, Shipped().files, dice);
+    bool clothing = false;
+    bool kit = false;
+    for (int i = 1; i <= c.TrappingCount; ++i) {
+      clothing = clothing || Names(c.Trappings[i], kClothingWords);
+      kit = kit || Names(c.Trappings[i], kWeaponWords) || Names(c.Trappings[i], kToolWords);
+    }
+    dressed += clothing;
+    equipped += kit;
+    both += clothing && kit;
+  }
+  EXPECT_GE(both, kCharacters * 95 / 100);
+  RecordProperty("dressed", Percent(static_cast<double>(dressed) / kCharacters));
+  RecordProperty("weapon_or_tool", Percent(static_cast<double>(equipped) / kCharacters));
+  RecordProperty("both", Percent(static_cast<double>(both) / kCharacters));
+}
+
+// Whatever a record gives is usable: a missile weapon comes with what it
+// shoots, a mount with a saddle and harness, each at least as likely as it.
+TEST(ShippedData, KitsComeComplete) {
+  int missiles = 0;
+  int mounts = 0;
+  for (const auto& entry : Shipped().records) {
+    const odds::CareerPlace& place = entry.first;
+    const CareerRecord& record = entry.second;
+    auto best = [&](auto&& wanted) {
+      std::int32_t chance = -1;
+      for (const ChanceEntry& other : record.Trappings) {
+        if (wanted(other.Text)) chance = std::max(chance, other.Chance);
+      }
+      return chance;
+    };
+    for (const ChanceEntry& trapping : record.Trappings) {
+      for (const std::vector<std::string>& ammunition : AmmunitionNeeded(trapping.Text)) {
+        ++missiles;
+        EXPECT_GE(best([&](const std::string& text) { return IsAmmunitionOf(text, ammunition); }), trapping.Chance)
+            << place.Career << ": " << trapping.Text << " without " << ammunition.front();
+      }
+      const std::set<std::string> words = WordsOf(trapping.Text);
+      if (!Names(trapping.Text, kMountWords) || words.count("saddle") != 0 || words.count("harness") != 0) continue;
+      ++mounts;
+      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("saddle") != 0; }), trapping.Chance)
+          << place.Career << ": " << trapping.Text << " without a saddle";
+      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("harness") != 0; }), trapping.Chance)
+          << place.Career << ": " << trapping.Text << " without a harness";
+    }
+  }
+  RecordProperty("missile_weapons", missiles);
+  RecordProperty("mounts", mounts);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+// Checks of the data that no rule enforces but that a game master would want
+// told: skills no career teaches, look-alike spellings, bows without arrows.
+
+#include <string>
+#include <vector>
+
+#include "cli/CheckData.h"
+
+namespace chargen {
+
+// A skill or trapping as it stands in a file.
+struct PlacedText {
+  std::string Text;
+  std::string File;  // as the file was found
+  int Line = 0;
+};
+
+// A career record's skills and trappings, each where it stands.
+struct RecordTexts {
+  std::string Career;
+  std::string File;
+  int Line = 0;  // of the name line
+  std::vector<PlacedText> Skills;
+  std::vector<PlacedText> Trappings;
+};
+
+// A skill of a skill list that no career record teaches: a character can only
+// ever draw it as a class skill.
+std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
+                                    const std::vector<RecordTexts>& records);
+
+// Two skills (of the skill lists or records), or two trappings, whose texts
+// differ only in letter case, spacing or punctuation ("Rope - 10 yards" and
+// "rope 10 Yards"): the rules match texts exactly, so a character could hold
+// both. The spelling used most often stands; each other one is reported once,
+// where it first stands, naming it.
+std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
+                                const std::vector<RecordTexts>& records);
+
+// A missile weapon in a record that gives no ammunition it shoots.
+std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& records);
+
+// What a missile weapon shoots, by the words of its name, whole words and any
+// letter case:
+//   bow, longbow, shortbow              arrows
+//   crossbow                            bolts or quarrels
+//   sling                               stones, shot or bullets
+//   pistol, musket, arquebus, handgun,
+//   blunderbuss, firearm, gun           shot or bullets
+// A trapping that names ammunition (arrow(s), bolt(s), quarrel(s), stone(s),
+// shot, bullet(s), powder) is ammunition, not a weapon: "Sling Stones - 20".
+// "Bow or Crossbow" needs both arrows and bolts ("Arrows or Bolts" gives both).
+// Returns the ammunition the trapping needs, one entry per weapon it may be
+// (each entry the words any one of which will do); empty for no missile weapon.
+std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trapping);
+
+// Whether the trapping is ammunition that one of words names.
+bool IsAmmunitionOf(const std::string& trapping, const std::vector<std::string>& words);
+
+// The text with letter case, spacing and punctuation gone: "Rope - 10 yards"
+// gives "rope10yards".
+std::string LookAlikeKey(const std::string& text);
+
+}  // namespace chargen

@@ -1,6 +1,10 @@
 #include "sheet/CharacterSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "careers/CareerFiles.h"
 #include "careers/IoError.h"
@@ -10,81 +14,110 @@ namespace chargen {
 
 namespace {
 
-constexpr const char* kEndOfLine = "\r\n";
+constexpr std::string_view kEndOfLine = "\r\n";
 
 enum class Row { kInitial, kAdvances, kCurrent };
 
-// The blanks before each value of a profile row after M, in profile order.
-constexpr std::array<const char*, 13> kSeparators = {"  ", "  ", "  ", "  ", "  ", "  ",
-                                                      "  ", "   ", "  ", "   ", "  ", "  ", "   "};
+// The blanks before each value of a profile row, in profile order (none
+// before M); the current row has one blank fewer before W.
+constexpr std::array<std::string_view, 14> kSeparators = {"",   "  ", "  ", "  ", "  ", "  ", "  ",
+                                                           "  ", "   ", "  ", "   ", "  ", "  ", "   "};
+constexpr std::size_t kW = 5;
 
 // Whether a value takes one more blank when it is below 10, so that one digit
-// is as wide as two: the percentage advances, and the current W.
+// is as wide as two: the percentage advances (WS, BS, I, Dex, Ld, Int, Cl, WP,
+// Fel), and the current W.
+constexpr std::array<bool, 14> kPaddedAdvance = {false, true, true,  false, false, false, true,
+                                                 false, true, true,  true,  true,  true,  true};
+
 bool Padded(Row row, std::size_t index) {
-  const std::string_view name = kProfileOrder[index].name;
-  if (row == Row::kAdvances) {
-    return name == "WS" || name == "BS" || name == "I" || name == "Dex" || name == "Ld" || name == "Int" ||
-           name == "Cl" || name == "WP" || name == "Fel";
-  }
-  return row == Row::kCurrent && name == "W";
+  if (row == Row::kAdvances) return kPaddedAdvance[index];
+  return row == Row::kCurrent && index == kW;
 }
 
-std::string ProfileRow(const Profile& profile, Row row) {
-  std::string line;
+void AppendNumber(std::string& out, std::int32_t value) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendProfileRow(std::string& out, const Profile& profile, Row row) {
+  // The row is put together in place and appended at once.
+  char line[kProfileOrder.size() * 16 + kEndOfLine.size()];
+  char* at = line;
   for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
     const std::int32_t value = profile.*kProfileOrder[i].member;
-    if (i > 0) {
-      // The current row has one blank fewer before W.
-      line += (row == Row::kCurrent && kProfileOrder[i].name == "W") ? " " : kSeparators[i - 1];
-      if (Padded(row, i) && value < 10) line += " ";
-    }
-    line += std::to_string(value);
+    const std::string_view separator = (row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i];
+    at = std::copy(separator.begin(), separator.end(), at);
+    if (i > 0 && Padded(row, i) && value < 10) *at++ = ' ';
+    at = std::to_chars(at, line + sizeof line, value).ptr;
   }
-  return line;
+  at = std::copy(kEndOfLine.begin(), kEndOfLine.end(), at);
+  out.append(line, static_cast<std::size_t>(at - line));
 }
 
 // An exit as the sheet shows it: its career name, or the whole entry when it
 // is too short to hold a file code ("nil").
 std::string ShownExit(const std::string& entry) { return entry.size() < 5 ? entry : ExitCareerName(entry); }
 
-class Lines {
- public:
-  Lines& operator<<(const std::string& line) {
-    text_ += line;
-    text_ += kEndOfLine;
-    return *this;
-  }
-  std::string Text() && { return std::move(text_); }
-
- private:
-  std::string text_;
-};
+// Appends the texts as one line.
+template <typename... Texts>
+void Line(std::string& out, const Texts&... texts) {
+  (out.append(std::string_view(texts)), ...);
+  out += kEndOfLine;
+}
 
 }  // namespace
 
+void AppendSheet(const Character& c, std::string& out) {
+  Line(out, c.Name, ", ", c.Gender, " ", c.Race, " ", c.CareerPath[0]);
+  Line(out);
+  Line(out, "Initial Career Class: ", c.CareerClass);
+  out += "Career Path: ";
+  out += c.CareerPath[1];
+  for (int i = 2; i <= c.CareerCount; ++i) {
+    out += ", ";
+    out += c.CareerPath[i];
+  }
+  out += kEndOfLine;
+  Line(out, "Current Career: ", c.CareerPath[0]);
+  Line(out);
+  Line(out, "M  WS  BS  S  T  W   I  A  Dex  Ld  Int  Cl  WP  Fel");
+  AppendProfileRow(out, c.InitialProfile, Row::kInitial);
+  AppendProfileRow(out, c.Advances, Row::kAdvances);
+  AppendProfileRow(out, c.CurrentProfile, Row::kCurrent);
+  Line(out);
+  out += "Age: ";
+  AppendNumber(out, c.Age);
+  out += kEndOfLine;
+  Line(out);
+  out += "Magick Points: ";
+  AppendNumber(out, c.MagickPoints);
+  out += kEndOfLine;
+  out += "Fate Points: ";
+  AppendNumber(out, c.FatePoints);
+  out += kEndOfLine;
+  Line(out);
+  Line(out, "Skills:  ");
+  for (int i = 1; i <= c.SkillCount; ++i) Line(out, "  ", c.Skills[i]);
+  Line(out);
+  Line(out, "Trapping:  ");
+  for (int i = 1; i <= c.TrappingCount; ++i) Line(out, "  ", c.Trappings[i]);
+  Line(out);
+  Line(out, "Career Exits:");
+  for (int i = 1; i <= c.ExitCount; ++i) Line(out, "  ", ShownExit(c.CareerExits[i]));
+  Line(out);
+  AppendNumber(out, c.ExperienceUsed);
+  Line(out, " Experience Points used");
+  Line(out);
+  Line(out);
+  Line(out, "Character generated by ", kWindowCaption);
+}
+
 std::string FormatSheet(const Character& c) {
-  Lines sheet;
-  sheet << c.Name + ", " + c.Gender + " " + c.Race + " " + c.CareerPath[0] << "";
-  sheet << "Initial Career Class: " + c.CareerClass;
-  std::string path = "Career Path: " + c.CareerPath[1];
-  for (int i = 2; i <= c.CareerCount; ++i) path += ", " + c.CareerPath[i];
-  sheet << path;
-  sheet << "Current Career: " + c.CareerPath[0] << "";
-  sheet << "M  WS  BS  S  T  W   I  A  Dex  Ld  Int  Cl  WP  Fel";
-  sheet << ProfileRow(c.InitialProfile, Row::kInitial) << ProfileRow(c.Advances, Row::kAdvances)
-        << ProfileRow(c.CurrentProfile, Row::kCurrent) << "";
-  sheet << "Age: " + std::to_string(c.Age) << "";
-  sheet << "Magick Points: " + std::to_string(c.MagickPoints);
-  sheet << "Fate Points: " + std::to_string(c.FatePoints) << "";
-  sheet << "Skills:  ";
-  for (int i = 1; i <= c.SkillCount; ++i) sheet << "  " + c.Skills[i];
-  sheet << "" << "Trapping:  ";
-  for (int i = 1; i <= c.TrappingCount; ++i) sheet << "  " + c.Trappings[i];
-  sheet << "" << "Career Exits:";
-  for (int i = 1; i <= c.ExitCount; ++i) sheet << "  " + ShownExit(c.CareerExits[i]);
-  sheet << "" << std::to_string(c.ExperienceUsed) + " Experience Points used" << "" << "";
-  sheet << "Character generated by " + kWindowCaption;
-  return std::move(sheet).Text();
+  std::string sheet;
+  AppendSheet(c, sheet);
+  return sheet;
 }
 
 std::string ProposedSheetName(const Character& character) {

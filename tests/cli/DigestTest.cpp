@@ -49,7 +49,7 @@ TEST(DigestTest, FixedSeedRunsGiveTheirRecordedBytes) {
 
 TEST(DigestTest, Md5IsMd5) {
   EXPECT_EQ(testing::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(testing::Md5("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6823bbe73bd6b3c1f0e");
+  EXPECT_EQ(testing::Md5("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
   EXPECT_EQ(testing::Md5(std::string(1000, 'a')), "cabe45dcc9ae5b66ba86600cca6b8ba8");
 }
 

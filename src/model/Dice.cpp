@@ -14,11 +14,13 @@ void RequireSides(int sides) {
 
 }  // namespace
 
-int RollDice(Dice& dice, int count, int sides, int plus) {
-  int total = plus;
-  for (int i = 0; i < count; ++i) total += dice.RollDie(sides);
+int Dice::RollSum(int count, int sides) {
+  int total = 0;
+  for (int i = 0; i < count; ++i) total += RollDie(sides);
   return total;
 }
+
+int RollDice(Dice& dice, int count, int sides, int plus) { return plus + dice.RollSum(count, sides); }
 
 std::uint64_t SeededDice::ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -51,7 +53,7 @@ int RollCommon(std::mt19937_64& engine) {
 
 }  // namespace
 
-int SeededDice::RollDie(int sides) {
+int SeededDice::Roll(int sides) {
   switch (sides) {
     case 2: return RollCommon<2>(engine_);
     case 3: return RollCommon<3>(engine_);
@@ -72,6 +74,14 @@ int SeededDice::RollDie(int sides) {
   std::uint64_t draw = engine_();
   while (draw < reject_below) draw = engine_();
   return static_cast<int>(draw % n) + 1;
+}
+
+int SeededDice::RollDie(int sides) { return Roll(sides); }
+
+int SeededDice::RollSum(int count, int sides) {
+  int total = 0;
+  for (int i = 0; i < count; ++i) total += Roll(sides);
+  return total;
 }
 
 int ScriptedDice::RollDie(int sides) {

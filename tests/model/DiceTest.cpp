@@ -35,6 +35,18 @@ TEST(SeededDice, EveryDieRollsAsTheRejectionStepSays) {
   }
 }
 
+TEST(SeededDice, ASumIsItsDiceRolledOneByOne) {
+  SeededDice summed(8);
+  SeededDice single(8);
+  for (int count : {0, 1, 2, 3, 10}) {
+    for (int sides : {3, 6, 7, 10, 100}) {
+      int total = 0;
+      for (int i = 0; i < count; ++i) total += single.RollDie(sides);
+      EXPECT_EQ(summed.RollSum(count, sides), total) << count << "D" << sides;
+    }
+  }
+}
+
 TEST(SeededDice, StaysWithinTheDie) {
   SeededDice dice(7);
   for (int sides : {1, 2, 3, 6, 100, INT_MAX}) {

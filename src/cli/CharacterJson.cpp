@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "careers/CareerFiles.h"
+#include "sheet/Appender.h"
 
 namespace chargen {
 
@@ -38,112 +40,97 @@ Json ExitsJson(const Character& c) {
   return exits;
 }
 
-// Writes the object as dump(2) lays it out: one member or element a line,
-// two blanks deeper for each level, empty arrays as [].
+// The object as dump(2) lays it out, written piece by piece: one member or
+// element a line, two blanks deeper for each level, empty arrays as [].
 class JsonWriter {
  public:
-  explicit JsonWriter(std::string& out) : out_(out) {}
+  explicit JsonWriter(std::string& out) : out_(out, 2048) {}
 
-  void Open(char bracket) {
-    out_ += bracket;
-    first_ = true;
-    ++depth_;
-  }
-  void Close(char bracket) {
-    --depth_;
-    if (!first_) Indent();
-    out_ += bracket;
-    first_ = false;
-  }
-  // The start of a member: "key": (or of an element, when key is empty).
-  void Key(std::string_view key) {
-    if (!first_) out_ += ',';
-    Indent();
-    first_ = false;
-    if (key.empty()) return;
-    String(key);
-    out_ += ": ";
-  }
+  // A JSON string of an ASCII text.
   void String(std::string_view text) {
-    out_ += '"';
-    for (const char c : text) {
+    out_.Put('"');
+    // Runs of characters that need no escape are put whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+      out_.Put(text.substr(plain, i - plain));
+      plain = i + 1;
       if (c == '"' || c == '\\') {
-        out_ += '\\';
-        out_ += c;
-      } else if (static_cast<unsigned char>(c) < 0x20) {
-        Control(c);
+        out_.Put('\\');
+        out_.Put(c);
       } else {
-        out_ += c;
+        Control(c);
       }
     }
-    out_ += '"';
+    out_.Put(text.substr(plain));
+    out_.Put('"');
   }
-  void Number(std::int32_t value) {
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out_.append(digits, static_cast<std::size_t>(end - digits));
+  void Number(std::int32_t value) { out_.Number(value); }
+  // Text of the layout itself: brackets, keys, commas, line ends and indents.
+  void Layout(std::string_view text) { out_.Put(text); }
+
+  // The profile's object, its braces at the depth of a member.
+  void ProfileObject(const Profile& profile) {
+    static constexpr std::array<std::string_view, 14> kKeys = {
+        "{\n    \"M\": ",   ",\n    \"WS\": ",  ",\n    \"BS\": ", ",\n    \"S\": ",  ",\n    \"T\": ",
+        ",\n    \"W\": ",   ",\n    \"I\": ",   ",\n    \"A\": ",  ",\n    \"Dex\": ", ",\n    \"Ld\": ",
+        ",\n    \"Int\": ", ",\n    \"Cl\": ",  ",\n    \"WP\": ", ",\n    \"Fel\": "};
+    for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
+      Layout(kKeys[i]);
+      Number(profile.*kProfileOrder[i].member);
+    }
+    Layout("\n  }");
+  }
+
+  // The array of list's entries from to count, at the depth of a member.
+  void List(const NumberedList& list, int from, int count) {
+    if (count < from) {
+      Layout("[]");
+      return;
+    }
+    Layout("[\n    ");
+    for (int i = from; i <= count; ++i) {
+      if (i > from) Layout(",\n    ");
+      String(list[i]);
+    }
+    Layout("\n  ]");
   }
 
  private:
-  void Indent() {
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(2 * depth_), ' ');
-  }
   void Control(char c) {
     switch (c) {
-      case '\b': out_ += "\\b"; return;
-      case '\t': out_ += "\\t"; return;
-      case '\n': out_ += "\\n"; return;
-      case '\f': out_ += "\\f"; return;
-      case '\r': out_ += "\\r"; return;
+      case '\b': out_.Put("\\b"); return;
+      case '\t': out_.Put("\\t"); return;
+      case '\n': out_.Put("\\n"); return;
+      case '\f': out_.Put("\\f"); return;
+      case '\r': out_.Put("\\r"); return;
       default: break;
     }
     static const char kHex[] = "0123456789abcdef";
-    out_ += "\\u00";
-    out_ += kHex[(c >> 4) & 0xf];
-    out_ += kHex[c & 0xf];
+    out_.Put("\\u00");
+    out_.Put(kHex[(c >> 4) & 0xf]);
+    out_.Put(kHex[c & 0xf]);
   }
 
-  std::string& out_;
-  int depth_ = 0;
-  bool first_ = true;
+  Appender out_;
 };
 
-void WriteProfile(JsonWriter& json, std::string_view key, const Profile& profile) {
-  json.Key(key);
-  json.Open('{');
-  for (const CharacteristicName& characteristic : kProfileOrder) {
-    json.Key(characteristic.name);
-    json.Number(profile.*characteristic.member);
-  }
-  json.Close('}');
-}
-
-void WriteList(JsonWriter& json, std::string_view key, const NumberedList& list, int from, int count) {
-  json.Key(key);
-  json.Open('[');
-  for (int i = from; i <= count; ++i) {
-    json.Key({});
-    json.String(list[i]);
-  }
-  json.Close(']');
-}
-
 void WriteExits(JsonWriter& json, const Character& c) {
-  json.Key("career_exits");
-  json.Open('[');
-  if (!(c.ExitCount >= 1 && c.CareerExits[1] == kNoExits)) {
-    for (int i = 1; i <= c.ExitCount; ++i) {
-      json.Key({});
-      json.Open('{');
-      json.Key("career");
-      json.String(ExitCareerName(c.CareerExits[i]));
-      json.Key("file_code");
-      json.String(ExitFileCode(c.CareerExits[i]));
-      json.Close('}');
-    }
+  if (c.ExitCount < 1 || c.CareerExits[1] == kNoExits) {
+    json.Layout("[]");
+    return;
   }
-  json.Close(']');
+  json.Layout("[\n    {\n      \"career\": ");
+  for (int i = 1; i <= c.ExitCount; ++i) {
+    if (i > 1) json.Layout("\n    },\n    {\n      \"career\": ");
+    // ExitCareerName and ExitFileCode, without copies.
+    const std::string_view entry = c.CareerExits[i];
+    json.String(entry.substr(0, entry.size() - std::min<std::size_t>(entry.size(), 5)));
+    json.Layout(",\n      \"file_code\": ");
+    json.String(entry.substr(entry.size() - std::min<std::size_t>(entry.size(), 3)));
+  }
+  json.Layout("\n    }\n  ]");
 }
 
 // Whether every text of the character is plain ASCII, which the writer
@@ -174,38 +161,44 @@ void AppendCharacterJson(const Character& c, std::string& out) {
     return;
   }
   JsonWriter json(out);
-  json.Open('{');
-  json.Key("name");
+  json.Layout("{\n  \"name\": ");
   json.String(c.Name);
-  json.Key("gender");
+  json.Layout(",\n  \"gender\": ");
   json.String(c.Gender);
-  json.Key("race");
+  json.Layout(",\n  \"race\": ");
   json.String(c.Race);
-  json.Key("career_class");
+  json.Layout(",\n  \"career_class\": ");
   json.String(c.CareerClass);
-  json.Key("current_career");
+  json.Layout(",\n  \"current_career\": ");
   json.String(c.CareerPath[0]);
-  WriteList(json, "career_path", c.CareerPath, 1, c.CareerCount);
+  json.Layout(",\n  \"career_path\": ");
+  json.List(c.CareerPath, 1, c.CareerCount);
   const std::pair<std::string_view, std::int32_t> numbers[] = {
-      {"age", c.Age},
-      {"fate_points", c.FatePoints},
-      {"magick_points", c.MagickPoints},
-      {"magick_level", c.MagickLevel},
-      {"experience_used", c.ExperienceUsed},
-      {"gold_crowns", c.GoldCrowns},
-      {"silver_shillings", c.SilverShillings},
+      {",\n  \"age\": ", c.Age},
+      {",\n  \"fate_points\": ", c.FatePoints},
+      {",\n  \"magick_points\": ", c.MagickPoints},
+      {",\n  \"magick_level\": ", c.MagickLevel},
+      {",\n  \"experience_used\": ", c.ExperienceUsed},
+      {",\n  \"gold_crowns\": ", c.GoldCrowns},
+      {",\n  \"silver_shillings\": ", c.SilverShillings},
   };
   for (const auto& [key, value] : numbers) {
-    json.Key(key);
+    json.Layout(key);
     json.Number(value);
   }
-  WriteProfile(json, "initial_profile", c.InitialProfile);
-  WriteProfile(json, "advances", c.Advances);
-  WriteProfile(json, "current_profile", c.CurrentProfile);
-  WriteList(json, "skills", c.Skills, 1, c.SkillCount);
-  WriteList(json, "trappings", c.Trappings, 1, c.TrappingCount);
+  json.Layout(",\n  \"initial_profile\": ");
+  json.ProfileObject(c.InitialProfile);
+  json.Layout(",\n  \"advances\": ");
+  json.ProfileObject(c.Advances);
+  json.Layout(",\n  \"current_profile\": ");
+  json.ProfileObject(c.CurrentProfile);
+  json.Layout(",\n  \"skills\": ");
+  json.List(c.Skills, 1, c.SkillCount);
+  json.Layout(",\n  \"trappings\": ");
+  json.List(c.Trappings, 1, c.TrappingCount);
+  json.Layout(",\n  \"career_exits\": ");
   WriteExits(json, c);
-  json.Close('}');
+  json.Layout("\n}");
 }
 
 std::string CharacterJson(const Character& c, int indent) {

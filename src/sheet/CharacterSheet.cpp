@@ -1,6 +1,8 @@
 #include "sheet/CharacterSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string_view>
 
@@ -35,13 +37,25 @@ bool Padded(Row row, std::size_t index) {
 }
 
 void PutProfileRow(Appender& out, const Profile& profile, Row row) {
+  // The row is put together in place, most values being one or two digits.
+  char line[kProfileOrder.size() * 16 + kEndOfLine.size()];
+  char* at = line;
   for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
     const std::int32_t value = profile.*kProfileOrder[i].member;
-    out.Put((row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i]);
-    if (i > 0 && Padded(row, i) && value < 10) out.Put(' ');
-    out.Number(value);
+    const std::string_view separator = (row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i];
+    at = std::copy(separator.begin(), separator.end(), at);
+    if (i > 0 && Padded(row, i) && value < 10) *at++ = ' ';
+    if (value >= 0 && value < 10) {
+      *at++ = static_cast<char>('0' + value);
+    } else if (value >= 10 && value < 100) {
+      *at++ = static_cast<char>('0' + value / 10);
+      *at++ = static_cast<char>('0' + value % 10);
+    } else {
+      at = std::to_chars(at, line + sizeof line, value).ptr;
+    }
   }
-  out.Put(kEndOfLine);
+  at = std::copy(kEndOfLine.begin(), kEndOfLine.end(), at);
+  out.Put(std::string_view(line, static_cast<std::size_t>(at - line)));
 }
 
 // An exit as the sheet shows it: its career name, or the whole entry when it

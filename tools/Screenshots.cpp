@@ -1,11 +1,14 @@
 // Drives the program's windows as a user would and saves a picture of each:
-// the main window with a character, the creation dialog and the advancement
-// dialog. Run through tools/screenshots, which starts it under Xvfb.
+// the main window with a character, the creation dialog, the advancement
+// dialog, and the main window with the advancement dialog in front of it, as
+// the screen shows them. Run through tools/screenshots, which starts it under
+// Xvfb with a window manager.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +24,20 @@ namespace {
 bool Save(QWidget& window, const std::filesystem::path& file) {
   QTest::qWait(200);  // let the window paint
   if (!window.grab().save(QString::fromStdString(file.string()))) {
+    std::cerr << "could not write " << file << "\n";
+    return false;
+  }
+  std::cout << file.string() << "\n";
+  return true;
+}
+
+// What the screen shows where window and its frame are.
+bool SaveScreen(QWidget& window, const std::filesystem::path& file) {
+  QTest::qWait(500);  // let the window manager place and paint everything
+  const QRect frame = window.frameGeometry().adjusted(-40, -40, 40, 40);
+  const QPixmap picture =
+      QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  if (!picture.save(QString::fromStdString(file.string()))) {
     std::cerr << "could not write " << file << "\n";
     return false;
   }
@@ -58,6 +75,9 @@ int main(int argc, char** argv) {
 
   main.AdvanceButtonClick();
   saved = Save(main.Form3(), pictures / "advancement-dialog.png") && saved;
+  // The character stays readable behind the dialog, which stays in front.
+  main.activateWindow();
+  saved = SaveScreen(main, pictures / "dialog-over-main-window.png") && saved;
   main.Form3().close();
   return saved ? 0 : 1;
 }

@@ -20,7 +20,7 @@ void CareerChoices::ClassChange() {
     try {
       const chargen::DataFiles& files = form1_.Files();
       for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
-        career_box_->addItem(ToQt(career));
+        AddDataItem(career_box_, career);
       }
     } catch (const chargen::CommandError& error) {
       form1_.ShowError(error);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QPrinter>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <cerrno>
 
@@ -23,6 +26,7 @@
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "ui/Controls.h"
+#include "ui/SheetPrinting.h"
 
 namespace {
 
@@ -61,12 +65,39 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
   return box;
 }
 
+// While a dialog is open the window is disabled, but the character must stay
+// readable: the disabled colours are the enabled ones.
+void KeepColoursWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
+  }
+  widget->setPalette(palette);
+}
+
+// Where the window keeps what a user expects it to remember: the option
+// check marks and the folder of the last save.
+QSettings Settings() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"), QStringLiteral("chargen"));
+}
+
+const QString kLastSaveFolderKey = QStringLiteral("LastSaveFolder");
+
 QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
                     bool on = false) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
   action->setCheckable(checkable);
   action->setChecked(on);
+  return action;
+}
+
+QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                     bool enabled = true) {
+  QAction* action = MakeAction(menu, name, caption);
+  action->setShortcut(shortcut);
+  action->setEnabled(enabled);
   return action;
 }
 
@@ -106,6 +137,7 @@ TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> pr
   FormCreate();
   form2_ = std::make_unique<TForm2>(*this);
   form3_ = std::make_unique<TForm3>(*this);
+  ShowState();
 }
 
 TForm1::~TForm1() = default;
@@ -115,6 +147,24 @@ void TForm1::FormCreate() {
   program_.StartDirectory = std::filesystem::current_path(error).string();
   files_ = std::make_unique<chargen::FolderFiles>(chargen::DataFolder(program_.StartDirectory, chargen::ProgramFolder()));
   last_save_folder_ = QDir::homePath();
+  LoadSettings();
+}
+
+void TForm1::LoadSettings() {
+  QSettings settings = Settings();
+  for (QAction* option : {complete_initial_career_, aging_, starter_trappings_, keep_trappings_}) {
+    option->setChecked(settings.value(option->objectName(), option->isChecked()).toBool());
+    connect(option, &QAction::toggled, this, &TForm1::RememberOptions);
+  }
+  const QString folder = settings.value(kLastSaveFolderKey).toString();
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) last_save_folder_ = folder;
+}
+
+void TForm1::RememberOptions() const {
+  QSettings settings = Settings();
+  for (const QAction* option : {complete_initial_career_, aging_, starter_trappings_, keep_trappings_}) {
+    settings.setValue(option->objectName(), option->isChecked());
+  }
 }
 
 void TForm1::BuildStats() {
@@ -122,6 +172,7 @@ void TForm1::BuildStats() {
   name_panel_ = MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
   name_panel_->setStyleSheet(QStringLiteral("QLabel { background: maroon; color: white; font-weight: bold; }"));
   name_panel_->setCursor(Qt::ForbiddenCursor);
+  KeepColoursWhenDisabled(stats);
   QLabel* header = MakeLabel(stats, "HeaderLabel",
                              QStringLiteral("  M      WS      BS       S        T       W        I         A      "
                                             "Dex     Ld       Int      Cl       WP     Fel"),
@@ -155,9 +206,11 @@ void TForm1::BuildTexts() {
   QFrame* skills = MakePanel(centralWidget(), "SkillsPanel", {16, 192, 289, 193});
   skill_display_ = MakeTextBox(skills, "SkillDisplay");
   skill_display_->setFocusPolicy(Qt::NoFocus);  // Tab passes it by
+  KeepColoursWhenDisabled(skill_display_);
   QFrame* description = MakePanel(centralWidget(), "DescriptionPanel", {320, 192, 289, 193});
   description->setCursor(Qt::ForbiddenCursor);
   description_display_ = MakeTextBox(description, "DescriptionDisplay");
+  KeepColoursWhenDisabled(description_display_);
 }
 
 void TForm1::BuildButtons() {
@@ -176,10 +229,13 @@ void TForm1::BuildButtons() {
   connect(new_button_, &QPushButton::clicked, this, &TForm1::NewButtonClick);
   connect(advance_button_, &QPushButton::clicked, this, &TForm1::AdvanceButtonClick);
   connect(exit_button, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
-  // Enter presses the default button, as in a dialog.
+  // Enter presses the button that has the focus, and the default button
+  // wherever else the focus is, as in a dialog.
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
     connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] {
-      if (!qobject_cast<QPushButton*>(focusWidget()) && new_button_->isEnabled()) new_button_->click();
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      QPushButton* pressed = focused != nullptr ? focused : new_button_;
+      if (pressed->isEnabled()) pressed->click();
     });
   }
 }
@@ -187,17 +243,24 @@ void TForm1::BuildButtons() {
 void TForm1::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName("File1");
-  connect(MakeAction(file, "NewCharacter1", QStringLiteral("&New Character")), &QAction::triggered, this,
-          &TForm1::NewButtonClick);
-  save_character_ = MakeAction(file, "SaveCharacter1", QStringLiteral("&Save Character"));
-  save_character_->setEnabled(false);
+  connect(MakeCommand(file, "NewCharacter1", QStringLiteral("&New Character"), QKeySequence::New),
+          &QAction::triggered, this, &TForm1::NewButtonClick);
+  save_character_ = MakeCommand(file, "SaveCharacter1", QStringLiteral("&Save Character"), QKeySequence::Save, false);
   connect(save_character_, &QAction::triggered, this, &TForm1::SaveClick);
-  save_as_ = MakeAction(file, "SaveAs1", QStringLiteral("Save &As..."));
-  save_as_->setEnabled(false);
+  save_as_ = MakeCommand(file, "SaveAs1", QStringLiteral("Save &As..."), QKeySequence(QStringLiteral("Ctrl+Shift+S")),
+                         false);
   connect(save_as_, &QAction::triggered, this, &TForm1::SaveAsClick);
+  file->addSeparator();
+  print_ = MakeCommand(file, "Print1", QStringLiteral("&Print..."), QKeySequence::Print, false);
+  connect(print_, &QAction::triggered, this, &TForm1::PrintClick);
+  export_pdf_ = MakeCommand(file, "ExportPdf1", QStringLiteral("Export P&DF..."), QKeySequence(), false);
+  connect(export_pdf_, &QAction::triggered, this, &TForm1::ExportPdfClick);
+  file->addSeparator();
   QAction* exit = MakeAction(file, "Exit1", QStringLiteral("&Exit"));
-  exit->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
+  exit->setShortcuts({QKeySequence(QStringLiteral("Alt+F4")), QKeySequence(QStringLiteral("Ctrl+Q"))});
   connect(exit, &QAction::triggered, this, &TForm1::ExitButtonClick);
+
+  BuildEditMenu();
 
   QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName("Options1");
@@ -206,6 +269,18 @@ void TForm1::BuildMenu() {
   aging_ = MakeAction(options, "Aging1", QStringLiteral("Aging Character"), true, true);
   starter_trappings_ = MakeAction(options, "StarterTrappings1", QStringLiteral("Starter Trappings"), true);
   keep_trappings_ = MakeAction(options, "KeepTrappings1", QStringLiteral("Keep Trappings"), true);
+}
+
+void TForm1::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName("Edit1");
+  undo_ = MakeCommand(edit, "UndoAdvancement1", QStringLiteral("&Undo Advancement"), QKeySequence::Undo, false);
+  connect(undo_, &QAction::triggered, this, &TForm1::UndoClick);
+  redo_ = MakeCommand(edit, "Redo1", QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false);
+  connect(redo_, &QAction::triggered, this, &TForm1::RedoClick);
+  edit->addSeparator();
+  copy_sheet_ = MakeCommand(edit, "CopySheet1", QStringLiteral("&Copy Sheet"), QKeySequence::Copy, false);
+  connect(copy_sheet_, &QAction::triggered, this, &TForm1::CopySheetClick);
 }
 
 chargen::GenerationOptions TForm1::Options() const {
@@ -255,26 +330,62 @@ void TForm1::RefreshScreen() {
   ScrollToTop(skill_display_);
 }
 
-void TForm1::CharacterGenerated() {
-  if (complete_initial_career_->isChecked()) advance_button_->setEnabled(true);
-  save_as_->setEnabled(true);
-  save_character_->setEnabled(true);
+bool TForm1::HasCharacter() const { return name_panel_->text() != kUnbornCharacter; }
+
+void TForm1::GenerateCharacter(const chargen::CreationChoices& choices) {
+  chargen::Character made = character_;
+  chargen::ProgramValues program = program_;
+  chargen::ResetCharacter(made, program);
+  chargen::RunCreation(made, choices, Options(), Files(), Dice());
+  character_ = std::move(made);
+  program_ = std::move(program);
+  RefreshScreen();
+  history_.Start(character_);
+  advance_button_->setEnabled(complete_initial_career_->isChecked());
+  ShowState();
 }
 
-void TForm1::ShowError(const chargen::CommandError& error) {
+void TForm1::AdvanceCharacter(const chargen::AdvancementChoices& choices) {
+  chargen::RunAdvancement(character_, choices, Options(), Files(), Dice());
+  program_.Saved = false;
+  RefreshScreen();
+  history_.Advanced(character_);
+  ShowState();
+}
+
+void TForm1::ShowState() {
+  const bool has_character = HasCharacter();
+  for (QAction* command : {save_character_, save_as_, print_, export_pdf_, copy_sheet_}) {
+    command->setEnabled(has_character);
+  }
+  undo_->setEnabled(history_.CanUndo());
+  redo_->setEnabled(history_.CanRedo());
+  QString title = ToQt(chargen::kWindowCaption);
+  if (!program_.SaveFileName.empty()) title += " - " + QFileInfo(ToQt(program_.SaveFileName)).fileName();
+  setWindowTitle(title + QStringLiteral("[*]"));
+  setWindowModified(has_character && !program_.Saved);
+}
+
+void TForm1::ShowError(const chargen::CommandError& error, Failure kind) {
+  QString text = ToQt(error.Message() + ".");
+  const auto* io = dynamic_cast<const chargen::IoError*>(&error);
+  if (kind == Failure::kDataRead && io != nullptr && !io->File().empty()) {
+    QString place = ToQt(io->File());
+    if (io->Line() > 0) place += QStringLiteral(":%1").arg(io->Line());
+    text += QStringLiteral("\n\n%1\n\n\"chargen check-data\" lists every problem in the data files.").arg(place);
+  }
   QWidget* parent = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-  prompter_->Error(parent, ToQt(error.Message() + "."));
+  prompter_->Error(parent, text);
 }
 
 void TForm1::NewButtonClick() {
   if (::chdir(program_.StartDirectory.c_str()) != 0) {
-    ShowError(chargen::IoError::FromErrno(errno, program_.StartDirectory));
+    ShowError(chargen::IoError::FromErrno(errno, program_.StartDirectory), Failure::kOther);
     return;
   }
-  chargen::ResetCharacter(character_, program_);
+  // The character on screen stays until Generate has made its successor.
   form2_->Open();
   setEnabled(false);
-  advance_button_->setEnabled(false);
 }
 
 void TForm1::AdvanceButtonClick() {
@@ -282,15 +393,24 @@ void TForm1::AdvanceButtonClick() {
   setEnabled(false);
 }
 
-bool TForm1::SaveClick() {
-  if (program_.SaveFileName.empty()) return SaveAsClick();
+bool TForm1::SaveTo(const std::string& path) {
+  chargen::ProgramValues attempt = program_;
+  attempt.SaveFileName = path;
   try {
-    chargen::SaveCharacter(character_, program_);
-    return true;
+    chargen::SaveCharacter(character_, attempt);
   } catch (const chargen::CommandError& error) {
-    ShowError(error);
+    ShowError(error, Failure::kOther);
     return false;
   }
+  program_ = attempt;
+  history_.MarkSaved();
+  ShowState();
+  return true;
+}
+
+bool TForm1::SaveClick() {
+  if (program_.SaveFileName.empty()) return SaveAsClick();
+  return SaveTo(program_.SaveFileName);
 }
 
 bool TForm1::SaveAsClick() {
@@ -298,9 +418,66 @@ bool TForm1::SaveAsClick() {
   const std::optional<QString> chosen = prompter_->SaveFileName(this, proposed);
   if (!chosen) return false;  // cancelled: nothing changes
   if (QFileInfo::exists(*chosen) && !prompter_->ReplaceFile(this, *chosen)) return false;
-  program_.SaveFileName = chosen->toStdString();
+  if (!SaveTo(chosen->toStdString())) return false;
   last_save_folder_ = QFileInfo(*chosen).absolutePath();
-  return SaveClick();
+  Settings().setValue(kLastSaveFolderKey, last_save_folder_);
+  return true;
+}
+
+void TForm1::UndoClick() {
+  if (!history_.CanUndo()) return;
+  character_ = history_.Undo();
+  program_.Saved = history_.AtSaved();
+  RefreshScreen();
+  ShowState();
+}
+
+void TForm1::RedoClick() {
+  if (!history_.CanRedo()) return;
+  character_ = history_.Redo();
+  program_.Saved = history_.AtSaved();
+  RefreshScreen();
+  ShowState();
+}
+
+void TForm1::CopySheetClick() {
+  // Ctrl+C copies a selection in the description first, as text boxes do.
+  if (auto* box = qobject_cast<QPlainTextEdit*>(focusWidget()); box != nullptr && box->textCursor().hasSelection()) {
+    box->copy();
+    return;
+  }
+  if (!HasCharacter()) return;
+  QGuiApplication::clipboard()->setText(ToQt(chargen::FormatSheet(character_)));
+}
+
+void TForm1::PrintClick() {
+  if (!HasCharacter()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!prompter_->ChoosePrinter(this, printer)) return;
+  PrintSheet(printer, character_);
+}
+
+void TForm1::ExportPdfClick() {
+  if (!HasCharacter()) return;
+  QString proposed = SafeFileName(chargen::ProposedSheetName(character_));
+  proposed = QDir(last_save_folder_).filePath(proposed.left(proposed.size() - 3) + QStringLiteral("pdf"));
+  const std::optional<QString> chosen = prompter_->PdfFileName(this, proposed);
+  if (!chosen) return;
+  if (QFileInfo::exists(*chosen) && !prompter_->ReplaceFile(this, *chosen)) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*chosen);
+  if (!PrintSheet(printer, character_)) {
+    ShowError(chargen::IoError(chargen::io_message::kAccessDenied, chosen->toStdString()), Failure::kOther);
+  }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  for (QWidget* dialog : {static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form3_.get())}) {
+    if (dialog != nullptr && dialog->isVisible()) dialog->activateWindow();
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,9 @@
 #include "model/CommandError.h"
 #include "model/Dice.h"
 #include "model/Options.h"
+#include "sequences/Advancement.h"
+#include "sequences/Creation.h"
+#include "ui/AdvancementHistory.h"
 #include "ui/Prompter.h"
 
 class QAction;
@@ -42,11 +45,20 @@ class TForm1 : public QMainWindow {
 
   // Shows the whole record.
   void RefreshScreen();
-  // After Generate: Advance Character as Complete Initial Career says, Save
-  // and Save As from now on.
-  void CharacterGenerated();
-  // The critical box for a failed command: its message and a full stop.
-  void ShowError(const chargen::CommandError& error);
+
+  // Generate: a new character from choices replaces the one on screen only
+  // when it is made whole; until then (a failure, a cancelled dialog) the
+  // character, its sheet file and its saved state stay as they were. Throws
+  // CommandError.
+  void GenerateCharacter(const chargen::CreationChoices& choices);
+  // Advance: the character advanced as choices say, which is unsaved work
+  // that Undo can take back. Throws CommandError.
+  void AdvanceCharacter(const chargen::AdvancementChoices& choices);
+
+  // What failed, in the critical box: the message and a full stop; for a data
+  // file, also where, as the data check reports it.
+  enum class Failure { kDataRead, kOther };
+  void ShowError(const chargen::CommandError& error, Failure kind = Failure::kDataRead);
 
   // The commands.
   void NewButtonClick();
@@ -54,11 +66,18 @@ class TForm1 : public QMainWindow {
   void ExitButtonClick() { close(); }
   bool SaveClick();
   bool SaveAsClick();
+  void UndoClick();
+  void RedoClick();
+  void CopySheetClick();
+  void PrintClick();
+  void ExportPdfClick();
 
  protected:
   // Exit, Alt+F4 and the window's close box alike ask before an unsaved
   // character is lost.
   void closeEvent(QCloseEvent* event) override;
+  // While a dialog is open, the window hands its keyboard focus on to it.
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormCreate();
@@ -66,6 +85,16 @@ class TForm1 : public QMainWindow {
   void BuildTexts();
   void BuildButtons();
   void BuildMenu();
+  void BuildEditMenu();
+  void LoadSettings();
+  void RememberOptions() const;
+  // Writes the sheet to path; only a save that succeeds makes path the
+  // character's file.
+  bool SaveTo(const std::string& path);
+  // The caption, the sheet's file name and the unsaved mark; which commands
+  // the character allows.
+  void ShowState();
+  bool HasCharacter() const;
 
   std::unique_ptr<chargen::Dice> dice_;
   std::unique_ptr<Prompter> prompter_;
@@ -73,6 +102,7 @@ class TForm1 : public QMainWindow {
   chargen::ProgramValues program_;
   std::unique_ptr<chargen::DataFiles> files_;
   QString last_save_folder_;
+  AdvancementHistory history_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
 
@@ -84,6 +114,11 @@ class TForm1 : public QMainWindow {
   QPushButton* advance_button_ = nullptr;
   QAction* save_character_ = nullptr;
   QAction* save_as_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* export_pdf_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* copy_sheet_ = nullptr;
   QAction* complete_initial_career_ = nullptr;
   QAction* aging_ = nullptr;
   QAction* starter_trappings_ = nullptr;

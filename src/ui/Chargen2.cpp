@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "careers/CareerFiles.h"
-#include "sequences/Creation.h"
 #include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
@@ -49,12 +48,9 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   setTabOrder(class_box_, gender_box_);
   setTabOrder(gender_box_, career_box_);
   setTabOrder(career_box_, subcareer_box_);
-  CentreOnScreen(this);
 }
 
-void TForm2::Open() {
-  ShowInFront(this);
-}
+void TForm2::Open() { ShowOver(this, &form1_); }
 
 void TForm2::RaceChange() {
   if (!kRaces.mid(1).contains(race_box_->currentText())) race_box_->setEditText(QStringLiteral("Random"));
@@ -83,13 +79,11 @@ void TForm2::RunButtonClick() {
   const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_), Text(career_box_),
                                          Text(subcareer_box_)};
   try {
-    chargen::RunCreation(form1_.Character(), choices, form1_.Options(), form1_.Files(), form1_.Dice());
+    form1_.GenerateCharacter(choices);
   } catch (const chargen::CommandError& error) {
     form1_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }
-  form1_.RefreshScreen();
-  form1_.CharacterGenerated();
   form1_.setEnabled(true);
   close();
 }

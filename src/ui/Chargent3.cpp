@@ -64,7 +64,6 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
   setTabOrder(new_basic_button_, true_advancement_button_);
   setTabOrder(true_advancement_button_, class_box_);
   setTabOrder(class_box_, subcareer_box_);
-  CentreOnScreen(this);
 }
 
 bool TForm3::HasNoExits() const { return form1_.Character().CareerExits[1] == chargen::kNoExits; }
@@ -76,7 +75,7 @@ void TForm3::ListExits() {
   new_career_box_->setEditText(QStringLiteral("Random"));
   for (int i = 1; i <= c.ExitCount; ++i) {
     const std::string& entry = c.CareerExits[i];
-    new_career_box_->addItem(ToQt(entry.size() < 5 ? entry : chargen::ExitCareerName(entry)));
+    AddDataItem(new_career_box_, entry.size() < 5 ? entry : chargen::ExitCareerName(entry));
   }
 }
 
@@ -104,7 +103,7 @@ void TForm3::Open() {
     subcareer_label_->setEnabled(false);
     ListExits();
   }
-  ShowInFront(this);
+  ShowOver(this, &form1_);
 }
 
 void TForm3::NewBasicButtonClick() {
@@ -140,12 +139,11 @@ void TForm3::RunButtonClick() {
                                             : chargen::AdvanceMode::kNewBasicCareer,
       Text(new_career_box_), Text(class_box_), Text(subcareer_box_)};
   try {
-    chargen::RunAdvancement(form1_.Character(), choices, form1_.Options(), form1_.Files(), form1_.Dice());
+    form1_.AdvanceCharacter(choices);
   } catch (const chargen::CommandError& error) {
     form1_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }
-  form1_.RefreshScreen();
   hide();
   form1_.setEnabled(true);
 }

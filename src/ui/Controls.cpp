@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
+#include <QStringDecoder>
 
 #include "careers/Families.h"
 
@@ -19,6 +21,41 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
   }
   label->setGeometry(place);
   return label;
+}
+
+QString ToQt(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString shown = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+  if (!utf8.hasError()) return shown;
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+namespace {
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+std::string BytesOf(const QComboBox* box, int index) {
+  const QVariant bytes = box->itemData(index, kBytesRole);
+  if (!bytes.isValid()) return box->itemText(index).toStdString();
+  const QByteArray array = bytes.toByteArray();
+  return std::string(array.constData(), static_cast<std::size_t>(array.size()));
+}
+}  // namespace
+
+void AddDataItem(QComboBox* box, const std::string& text) {
+  box->addItem(ToQt(text));
+  box->setItemData(box->count() - 1, QByteArray(text.data(), static_cast<qsizetype>(text.size())), kBytesRole);
+}
+
+std::string Text(const QComboBox* box) {
+  const QString shown = box->currentText();
+  // Two items may look alike (one text in UTF-8, one in Latin-1): the one
+  // picked wins over the first look-alike.
+  if (box->currentIndex() >= 0 && box->itemText(box->currentIndex()) == shown) {
+    return BytesOf(box, box->currentIndex());
+  }
+  const int index = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index >= 0) return BytesOf(box, index);
+  return shown.toStdString();
 }
 
 void ReplaceItems(QComboBox* box, const QStringList& items) {
@@ -42,7 +79,8 @@ QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int
   constexpr int kMargin = 8;
   dialog->setObjectName(name);
   dialog->setWindowTitle(title);
-  dialog->setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+  // A dialog window: the window manager keeps it above the window it is tied to.
+  dialog->setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint);
   dialog->setFont(WindowFont());
   dialog->resize(panel_size + 2 * kMargin, panel_size + 2 * kMargin);  // the window less its frame
@@ -53,16 +91,18 @@ QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int
   return panel;
 }
 
-void CentreOnScreen(QWidget* window) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    window->move(screen->availableGeometry().center() - window->rect().center());
+void ShowOver(QWidget* dialog, QWidget* owner) {
+  constexpr const char* kPlaced = "chargenPlaced";
+  dialog->winId();  // the native windows must exist to be tied together
+  owner->winId();
+  dialog->windowHandle()->setTransientParent(owner->windowHandle());
+  if (!dialog->property(kPlaced).toBool()) {
+    dialog->move(owner->frameGeometry().center() - dialog->rect().center());
+    dialog->setProperty(kPlaced, true);
   }
-}
-
-void ShowInFront(QWidget* window) {
-  window->show();
-  window->raise();
-  window->activateWindow();
+  dialog->show();
+  dialog->raise();
+  dialog->activateWindow();
 }
 
 QFont WindowFont() {

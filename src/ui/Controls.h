@@ -42,8 +42,17 @@ inline const QStringList kClassItems = {"Random", "Academic", "Ranger", "Rogue",
 // Replaces the items of box and keeps its text.
 void ReplaceItems(QComboBox* box, const QStringList& items);
 
-inline std::string Text(const QComboBox* box) { return box->currentText().toStdString(); }
-inline QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+// Data files are 8-bit text: a text that is valid UTF-8 shows as UTF-8, any
+// other as Latin-1, so that every byte shows as some character.
+QString ToQt(const std::string& text);
+
+// Adds an item made from a data text, remembering its bytes, so that picking
+// it hands the rules back exactly the text the data file holds.
+void AddDataItem(QComboBox* box, const std::string& text);
+
+// The choice in box: the bytes of the item it shows, or what the user typed
+// (as UTF-8) when that is no item.
+std::string Text(const QComboBox* box);
 
 // The subcareer list of a career with subcareers ("Random" first), or an
 // empty list for any other career.
@@ -53,11 +62,11 @@ QStringList SubcareerItems(const std::string& career);
 // panel_size pixels 8 pixels in from its edges, and returns the panel.
 QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int panel_size);
 
-// Moves window to the middle of the screen.
-void CentreOnScreen(QWidget* window);
-
-// Shows window, without waiting for it, in front of the others.
-void ShowInFront(QWidget* window);
+// Shows dialog, without waiting for it, in front of owner: the window
+// manager keeps it above owner (a click on owner does not bury it), and the
+// first opening centres it on owner. The dialog is no child of owner, so that
+// disabling owner leaves the dialog working.
+void ShowOver(QWidget* dialog, QWidget* owner);
 
 // The font every window uses: one that Linux has, in which the stats header
 // lines up with its columns.

@@ -3,6 +3,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // The questions and messages a window puts to the user. The windows ask
@@ -27,6 +28,13 @@ class Prompter {
 
   // Whether an existing file may be replaced.
   virtual bool ReplaceFile(QWidget* parent, const QString& path) = 0;
+
+  // The print dialog: true when the user chose to print on printer.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
+  // The export dialog opened on proposed (a full path ending in ".pdf"); the
+  // file the user confirmed, or nothing when cancelled.
+  virtual std::optional<QString> PdfFileName(QWidget* parent, const QString& proposed) = 0;
 };
 
 // The platform's boxes and save dialog.
@@ -37,6 +45,8 @@ class DialogPrompter final : public Prompter {
   bool ExitWithoutSave(QWidget* parent) override;
   std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
   bool ReplaceFile(QWidget* parent, const QString& path) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<QString> PdfFileName(QWidget* parent, const QString& proposed) override;
 };
 
 // The title of the program's message boxes.

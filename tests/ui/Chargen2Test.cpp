@@ -134,7 +134,8 @@ class Chargen2Test : public QObject {
     Dialog d = Open(folder);
     Pick(d.career_class, "Rogue");
     Pick(d.career_class, "Academic");
-    QCOMPARE(d.session.prompter->errors, QStringList{"File not found."});
+    QCOMPARE(d.session.prompter->errors,
+             QStringList{"File not found.\n\nacademic.car\n\n\"chargen check-data\" lists every problem in the data files."});
     QCOMPARE(ItemsOf(d.career), QStringList{"Random"});
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     std::filesystem::remove_all(folder);

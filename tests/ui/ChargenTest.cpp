@@ -67,7 +67,8 @@ class ChargenTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9"));
+    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9[*]"));  // [*]: the unsaved mark
+    QVERIFY(!form.isWindowModified());
     QCOMPARE(form.centralWidget()->size(), QSize(625, 441));
     QCOMPARE(form.Program().StartDirectory, data_.string());
 
@@ -166,9 +167,7 @@ class ChargenTest : public QObject {
     Session s = StartIn(data_);
     TForm1& form = *s.form1;
     form.show();
-    form.Character() = Karl();
     form.NewButtonClick();
-    QCOMPARE(form.Character().Name, std::string("Newly Generated"));
     QVERIFY(form.Form2().isVisible());
     QVERIFY(!form.isEnabled());
     QVERIFY(form.Form2().isEnabled());  // a dialog of its own, not a child the main window disables
@@ -211,10 +210,11 @@ class ChargenTest : public QObject {
     TForm2& dialog = form.Form2();
     Pick(Find<QComboBox>(&dialog, "RaceBox"), "Human");
     Find<QPushButton>(&dialog, "RunButton")->click();
-    QCOMPARE(s.prompter->errors, QStringList{"File not found."});
+    QCOMPARE(s.prompter->errors.size(), 1);
+    QVERIFY(s.prompter->errors.first().startsWith("File not found.\n\nhuman-"));
     QVERIFY(dialog.isVisible());
     QVERIFY(!form.isEnabled());
-    QCOMPARE(form.Character().Name, std::string("Newly Generated"));  // as New Character left it
+    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Unborn Character"));  // nothing replaced it
   }
 
   void exitAsksOnlyForAnUnsavedCharacter() {

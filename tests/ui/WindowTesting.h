@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QSettings>
 #include <QStringList>
 #include <QtTest>
 #include <deque>
@@ -27,6 +29,10 @@ class ScriptedPrompter final : public Prompter {
   std::deque<bool> exit_answers;                     // true: Yes, exit without saving
   std::deque<std::optional<QString>> save_answers;  // nothing: cancelled
   std::deque<bool> replace_answers;
+  QStringList pdf_dialogs;                          // the proposals shown
+  std::deque<std::optional<QString>> pdf_answers;  // nothing: cancelled
+  int print_dialogs = 0;
+  std::optional<QString> print_to_pdf;  // the print dialog "chooses" a PDF file; nothing: cancelled
 
   void Error(QWidget*, const QString& message) override { errors << message; }
   void Warning(QWidget*, const QString& message) override { warnings << message; }
@@ -41,6 +47,17 @@ class ScriptedPrompter final : public Prompter {
   bool ReplaceFile(QWidget*, const QString& path) override {
     replace_questions << path;
     return Next(replace_answers, false);
+  }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    ++print_dialogs;
+    if (!print_to_pdf) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*print_to_pdf);
+    return true;
+  }
+  std::optional<QString> PdfFileName(QWidget*, const QString& proposed) override {
+    pdf_dialogs << proposed;
+    return Next(pdf_answers, std::optional<QString>());
   }
 
  private:
@@ -61,8 +78,27 @@ struct Session {
   std::unique_ptr<TForm1> form1;
 };
 
-// A main window started in folder (its start directory) with seeded dice.
-inline Session StartIn(const std::filesystem::path& folder, std::uint64_t seed = 1) {
+// The window's remembered settings go to a scratch folder, never the user's.
+inline void UseScratchSettings() {
+  static const bool placed = [] {
+    const auto folder = std::filesystem::temp_directory_path() / "chargen-window-test-settings";
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.string()));
+    return true;
+  }();
+  (void)placed;
+}
+
+// Forgets every remembered setting, as on a first start.
+inline void ForgetSettings() {
+  UseScratchSettings();
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"), QStringLiteral("chargen")).clear();
+}
+
+// A main window started in folder (its start directory) with seeded dice,
+// remembering nothing from an earlier start unless keep_settings.
+inline Session StartIn(const std::filesystem::path& folder, std::uint64_t seed = 1, bool keep_settings = false) {
+  if (keep_settings) UseScratchSettings();
+  else ForgetSettings();
   std::filesystem::current_path(folder);
   auto prompter = std::make_unique<ScriptedPrompter>();
   ScriptedPrompter* answers = prompter.get();

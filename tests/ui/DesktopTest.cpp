@@ -1,0 +1,519 @@
+// The main window as a desktop program: no work lost or misstated (unsaved
+// advancements, a cancelled New Character, a failed save, texts in two
+// encodings, dialogs tied to their window, a readable character behind a
+// dialog, Enter on the focused button, errors that say where), and undo,
+// copy, print and PDF, shortcuts, the title and remembered settings.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <fstream>
+
+#include "careers/IoError.h"
+#include "sheet/CharacterSheet.h"
+#include "support/Files.h"
+#include "support/TinyData.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
+#include "ui/Controls.h"
+#include "WindowTesting.h"
+
+namespace {
+
+// A main window on the shipped data with a generated Human Warrior.
+Session Generated(std::uint64_t seed = 7) {
+  Session s = StartIn(CHARGEN_DATA_DIR, seed);
+  s.form1->show();
+  s.form1->NewButtonClick();
+  Pick(Find<QComboBox>(&s.form1->Form2(), "RaceBox"), "Human");
+  Pick(Find<QComboBox>(&s.form1->Form2(), "ClassBox"), "Warrior");
+  Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
+  s.form1->activateWindow();  // keys go where the user would type them
+  if (!QTest::qWaitForWindowActive(s.form1.get())) qWarning("the main window did not become active");
+  return s;
+}
+
+// Advance Character, then Advance with the dialog as it opens (a random exit,
+// or a random basic career when there is none).
+void Advance(TForm1& form) {
+  Find<QPushButton>(&form, "AdvanceButton")->click();
+  Find<QPushButton>(&form.Form3(), "RunButton")->click();
+  QVERIFY(form.Form3().isHidden());
+}
+
+// Where a key typed in window goes: the focused control, else the window.
+QWidget* KeyTarget(QWidget* window) {
+  QWidget* focused = QApplication::focusWidget();
+  return focused != nullptr && focused->window() == window ? focused : window;
+}
+
+std::string Sheet(TForm1& form) { return chargen::FormatSheet(form.Character()); }
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+  Q_OBJECT
+
+  std::filesystem::path scratch_;
+
+ private slots:
+  void init() {
+    scratch_ = std::filesystem::temp_directory_path() / "chargen-desktop-test";
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(scratch_);
+  }
+  void cleanup() {
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(scratch_);
+    QApplication::clipboard()->clear();
+  }
+
+  // Save As, advance, Exit: the advanced character was never saved.
+  void anAdvancementIsUnsavedWork() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    s.prompter->save_answers = {QString::fromStdString((scratch_ / "hero.NPC").string())};
+    QVERIFY(form.SaveAsClick());
+    QVERIFY(form.Program().Saved);
+    QVERIFY(!form.isWindowModified());
+    Advance(form);
+    QVERIFY(!form.Program().Saved);
+    QVERIFY(form.isWindowModified());
+    s.prompter->exit_answers = {false};  // No: save first
+    QVERIFY(form.close());
+    QCOMPARE(s.prompter->exit_questions, 1);
+    QCOMPARE(chargen::testing::ReadFile(scratch_ / "hero.NPC"), Sheet(form));
+  }
+
+  // New Character, then the dialog closed by Esc or its close box: the
+  // character on screen is still the one Save writes and Advance advances.
+  void aCancelledNewCharacterChangesNothing() {
+    for (const bool by_escape : {true, false}) {
+      Session s = Generated();
+      TForm1& form = *s.form1;
+      const chargen::Character before = form.Character();
+      const QString panel = Find<QLabel>(&form, "NamePanel")->text();
+      Find<QPushButton>(&form, "NewButton")->click();
+      QVERIFY(form.Form2().isVisible());
+      if (by_escape) QTest::keyClick(&form.Form2(), Qt::Key_Escape);
+      else form.Form2().close();
+      QVERIFY(form.Form2().isHidden());
+      QVERIFY(form.isEnabled());
+      QVERIFY(form.Character() == before);
+      QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), panel);
+      QVERIFY(Find<QPushButton>(&form, "AdvanceButton")->isEnabled());
+      s.prompter->save_answers = {std::nullopt};
+      form.SaveAsClick();
+      QCOMPARE(QFileInfo(s.prompter->save_dialogs.last()).fileName(),
+               ToQt(chargen::ProposedSheetName(before)));
+    }
+  }
+
+  // A Save As that fails leaves no file name behind: Save asks again.
+  void aFailedSaveDoesNotStick() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    s.prompter->save_answers = {QStringLiteral("/proc/sheet.NPC")};
+    QVERIFY(!form.SaveAsClick());
+    QCOMPARE(s.prompter->errors.size(), 1);
+    QVERIFY(form.Program().SaveFileName.empty());
+    QVERIFY(!form.Program().Saved);
+    const auto sheet = scratch_ / "second-try.NPC";
+    s.prompter->save_answers = {QString::fromStdString(sheet.string())};
+    QVERIFY(form.SaveClick());  // through the dialog again
+    QCOMPARE(s.prompter->save_dialogs.size(), 2);
+    QCOMPARE(form.Program().SaveFileName, sheet.string());
+    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9 - second-try.NPC[*]"));
+  }
+
+  // Data texts in Latin-1 and in UTF-8 show as what they are, and a picked
+  // item hands the rules back its exact bytes.
+  void textsKeepTheirBytes() {
+    const std::string latin_guard = "W\xe4" "chter";         // Latin-1
+    const std::string utf8_king = "K\xc3\xb6" "nig";          // UTF-8
+    chargen::testing::FileContents files = chargen::testing::TinyContents();
+    files["human-m.nam"] = "1000 J\xfcrgen\r\n";
+    files["human-mc.nam"] = "500 J\xfcrgen\r\n1000 Ulf\r\n";
+    files["warrior.car"] = "10 10 10 10 10 Squire\r\n50 50 50 50 50 " + latin_guard + "\r\n100 100 100 100 100 " +
+                           utf8_king + "\r\n\r\n" + chargen::testing::Record("Squire") +
+                           chargen::testing::Record(latin_guard, "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                                                    "100 Stockk\xe4mpfen\r\n", "100 Hellebarde\r\n") +
+                           chargen::testing::Record(utf8_king);
+    for (const auto& [name, content] : files) WriteFile(scratch_ / name, content);
+
+    Session s = StartIn(scratch_);
+    TForm1& form = *s.form1;
+    form.show();
+    form.NewButtonClick();
+    TForm2& dialog = form.Form2();
+    Pick(Find<QComboBox>(&dialog, "RaceBox"), "Human");
+    Pick(Find<QComboBox>(&dialog, "GenderBox"), "Male");
+    Pick(Find<QComboBox>(&dialog, "ClassBox"), "Warrior");
+    auto* careers = Find<QComboBox>(&dialog, "CareerBox");
+    QCOMPARE(ItemsOf(careers), (QStringList{"Random", "Squire", QString::fromUtf8("W\xc3\xa4" "chter"),
+                                            QString::fromUtf8("K\xc3\xb6" "nig")}));
+    Pick(careers, QString::fromUtf8("W\xc3\xa4" "chter"));
+    Find<QPushButton>(&dialog, "RunButton")->click();
+    QVERIFY2(s.prompter->errors.isEmpty(), qPrintable(s.prompter->errors.join(' ')));
+    QCOMPARE(form.Character().CareerPath[0], latin_guard);
+    QVERIFY(form.Character().Name.find("J\xfcrgen") != std::string::npos);
+    QVERIFY(Find<QLabel>(&form, "NamePanel")->text().contains(QString::fromUtf8("J\xc3\xbcrgen")));
+    QVERIFY(Find<QLabel>(&form, "NamePanel")->text().endsWith(QString::fromUtf8(",  Male Human W\xc3\xa4" "chter")));
+    QVERIFY(Find<QPlainTextEdit>(&form, "SkillDisplay")->toPlainText().contains(QString::fromUtf8("Stockk\xc3\xa4mpfen")));
+
+    // The UTF-8 career reaches the rules as UTF-8.
+    form.NewButtonClick();
+    Pick(careers, QString::fromUtf8("K\xc3\xb6" "nig"));
+    Find<QPushButton>(&dialog, "RunButton")->click();
+    QCOMPARE(form.Character().CareerPath[0], utf8_king);
+  }
+
+  // Each dialog is tied to the main window (kept above it by the window
+  // manager) and opens centred on it.
+  void dialogsBelongToTheMainWindow() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    for (QWidget* dialog : {static_cast<QWidget*>(&form.Form2()), static_cast<QWidget*>(&form.Form3())}) {
+      if (dialog == &form.Form2()) form.NewButtonClick();
+      else form.AdvanceButtonClick();
+      QVERIFY(dialog->isVisible());
+      QVERIFY(dialog->isEnabled());
+      QCOMPARE(dialog->windowType(), Qt::Dialog);  // what the window manager keeps above its owner
+      QCOMPARE(dialog->windowHandle()->transientParent(), form.windowHandle());
+      form.activateWindow();  // a click on the main window hands the keys on to the dialog
+      QTRY_VERIFY(dialog->isActiveWindow());
+      QVERIFY2((dialog->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 4,
+               qPrintable(QStringLiteral("dialog at %1,%2, window at %3,%4")
+                              .arg(dialog->frameGeometry().center().x()).arg(dialog->frameGeometry().center().y())
+                              .arg(form.frameGeometry().center().x()).arg(form.frameGeometry().center().y())));
+      dialog->close();
+    }
+  }
+
+  // Behind an open dialog the commands are off, but the character reads as
+  // it did: the disabled colours are the enabled ones.
+  void theCharacterStaysReadableBehindADialog() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    form.AdvanceButtonClick();
+    QVERIFY(!form.isEnabled());
+    QVERIFY(!Find<QPushButton>(&form, "NewButton")->isEnabled());
+    for (const char* name : {"SkillDisplay", "DescriptionDisplay"}) {
+      const QPalette palette = Find(&form, name)->palette();
+      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Active, QPalette::Text));
+      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), palette.color(QPalette::Active, QPalette::Base));
+    }
+    const QPalette grid = Find(&form, "CurWSLabel")->palette();
+    QCOMPARE(grid.color(QPalette::Disabled, QPalette::WindowText), grid.color(QPalette::Active, QPalette::WindowText));
+    form.Form3().close();
+  }
+
+  // Tab to a button and press Enter: that button answers; elsewhere the
+  // default button does.
+  void enterPressesTheFocusedButton() {
+    Session s = StartIn(CHARGEN_DATA_DIR);
+    TForm1& form = *s.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* exit_button = Find<QPushButton>(&form, "ExitButton");
+    exit_button->setFocus();
+    QTest::keyClick(exit_button, Qt::Key_Return);
+    QVERIFY(!form.isVisible());  // nothing to save: the program ends
+
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* new_button = Find<QPushButton>(&form, "NewButton");
+    new_button->setFocus();
+    QTest::keyClick(new_button, Qt::Key_Enter);
+    QVERIFY(form.Form2().isVisible());
+    // In the dialog, Enter in a choice box presses Generate.
+    auto* race = Find<QComboBox>(&form.Form2(), "RaceBox");
+    race->setFocus();
+    QTest::keyClick(race, Qt::Key_Return);
+    QVERIFY(form.Form2().isHidden());
+    QVERIFY(Find<QLabel>(&form, "NamePanel")->text() != kUnbornCharacter);
+  }
+
+  // Esc closes either dialog and gives the window back; Tab walks the
+  // creation dialog in its order.
+  void dialogsAnswerEscAndTab() {
+    {
+      Session s = StartIn(CHARGEN_DATA_DIR);
+      TForm1& form = *s.form1;
+      form.show();
+      form.NewButtonClick();
+      TForm2& dialog = form.Form2();
+      QVERIFY(QTest::qWaitForWindowActive(&dialog));
+      Pick(Find<QComboBox>(&dialog, "ClassBox"), "Rogue");
+      Pick(Find<QComboBox>(&dialog, "CareerBox"), "Thief");
+      Find<QPushButton>(&dialog, "RunButton")->setFocus();
+      QStringList order;
+      for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(KeyTarget(&dialog), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        while (focused != nullptr && focused->objectName().isEmpty()) focused = focused->parentWidget();
+        order << (focused != nullptr ? focused->objectName() : QString());
+      }
+      QCOMPARE(order, (QStringList{"RaceBox", "ClassBox", "GenderBox", "CareerBox", "SubcareerBox", "RunButton"}));
+      QTest::keyClick(KeyTarget(&dialog), Qt::Key_Escape);
+      QVERIFY(dialog.isHidden());
+      QVERIFY(form.isEnabled());
+    }
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    form.AdvanceButtonClick();
+    QVERIFY(QTest::qWaitForWindowActive(&form.Form3()));
+    QTest::keyClick(KeyTarget(&form.Form3()), Qt::Key_Escape);
+    QVERIFY(form.Form3().isHidden());
+    QVERIFY(form.isEnabled());
+    s.prompter->exit_answers = {true};
+  }
+
+  // A data fault says what, then where, then how to find every fault.
+  void errorBoxesSayWhere() {
+    chargen::testing::FileContents files = chargen::testing::TinyContents();
+    // Single and compound names alike stop at the second line.
+    files["human-m.nam"] = "\r\n1O00 Adam\r\n";
+    files["human-mc.nam"] = "\r\n1O00 Carl\r\n";
+    for (const auto& [name, content] : files) WriteFile(scratch_ / name, content);
+    Session s = StartIn(scratch_);
+    s.form1->show();
+    s.form1->NewButtonClick();
+    Pick(Find<QComboBox>(&s.form1->Form2(), "RaceBox"), "Human");
+    Pick(Find<QComboBox>(&s.form1->Form2(), "GenderBox"), "Male");
+    Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
+    QCOMPARE(s.prompter->errors.size(), 1);
+    const QString hint = QStringLiteral("\n\n\"chargen check-data\" lists every problem in the data files.");
+    QVERIFY2(s.prompter->errors.first() == "Invalid numeric input.\n\nhuman-m.nam:2" + hint ||
+                 s.prompter->errors.first() == "Invalid numeric input.\n\nhuman-mc.nam:2" + hint,
+             qPrintable(s.prompter->errors.first()));
+    s.form1->Form2().close();
+
+    // A failed save is no fault of the data: its message alone.
+    s.form1->Character().Name = "Anna";
+    s.form1->RefreshScreen();
+    s.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
+    QVERIFY(!s.form1->SaveAsClick());
+    QCOMPARE(s.prompter->errors.last(), QString("File not found."));
+  }
+
+  // Undo and Redo walk the advancements back and forth, down to the sheet's
+  // bytes and the saved state; New Character starts a new history.
+  void undoAndRedoRestoreTheCharacterExactly() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    auto* undo = Find<QAction>(&form, "UndoAdvancement1");
+    auto* redo = Find<QAction>(&form, "Redo1");
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    const std::string generated = Sheet(form);
+    s.prompter->save_answers = {QString::fromStdString((scratch_ / "a.NPC").string())};
+    QVERIFY(form.SaveAsClick());
+    Advance(form);
+    const std::string once = Sheet(form);
+    Advance(form);
+    const std::string twice = Sheet(form);
+    QVERIFY(generated != once && once != twice);
+
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Sheet(form), once);
+    QVERIFY(!form.Program().Saved);
+    undo->trigger();
+    QCOMPARE(Sheet(form), generated);
+    QVERIFY(form.Program().Saved);  // back to what a.NPC holds
+    QVERIFY(!form.isWindowModified());
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Sheet(form), once);
+    QVERIFY(!form.Program().Saved);
+    redo->trigger();
+    QCOMPARE(Sheet(form), twice);
+    QVERIFY(!redo->isEnabled());
+
+    // An advancement after an undo drops what could have been redone.
+    undo->trigger();
+    Advance(form);
+    QVERIFY(!redo->isEnabled());
+    QVERIFY(undo->isEnabled());
+    // A new character starts afresh.
+    form.NewButtonClick();
+    Find<QPushButton>(&form.Form2(), "RunButton")->click();
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    s.prompter->exit_answers = {true};
+  }
+
+  // Copy Sheet puts on the clipboard exactly what Save writes; a selection
+  // in the description is copied as itself.
+  void copySheetCopiesWhatSaveWrites() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), ToQt(Sheet(form)));
+    auto* description = Find<QPlainTextEdit>(&form, "DescriptionDisplay");
+    description->setFocus();
+    description->selectAll();
+    Find<QAction>(&form, "CopySheet1")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), description->toPlainText());
+    s.prompter->exit_answers = {true};
+  }
+
+  // Export PDF writes the sheet's lines; Print goes through the print
+  // dialog, and a cancelled one prints nothing.
+  void exportsAndPrintsTheSheet() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QFAIL("pdftotext is missing: run scripts/install-deps");
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    const auto pdf = scratch_ / "hero.pdf";
+    s.prompter->pdf_answers = {QString::fromStdString(pdf.string())};
+    Find<QAction>(&form, "ExportPdf1")->trigger();
+    QVERIFY(s.prompter->pdf_dialogs.first().endsWith(".pdf"));
+    QVERIFY(s.prompter->errors.isEmpty());
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    QVERIFY(text.waitForFinished(20000));
+    const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
+    QCOMPARE(extracted.count(QChar('\f')), 1);  // one page
+    // The PDF's text keeps each line's words; how many blanks lie between
+    // them is the layout's guess.
+    QStringList pdf_lines;
+    for (const QString& line : extracted.split('\n')) pdf_lines << line.simplified();
+    for (const QString& line : ToQt(Sheet(form)).split("\r\n", Qt::SkipEmptyParts)) {
+      QVERIFY2(pdf_lines.contains(line.simplified()), qPrintable("missing from the PDF: " + line));
+    }
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf.string())});
+    QVERIFY(info.waitForFinished(20000));
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(ToQt(form.Character().Name + " - " + form.Character().CareerPath[0])));
+
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);  // cancelled
+    QCOMPARE(s.prompter->print_dialogs, 1);
+    const auto printed = scratch_ / "printed.pdf";
+    s.prompter->print_to_pdf = QString::fromStdString(printed.string());
+    Find<QAction>(&form, "Print1")->trigger();
+    QVERIFY(std::filesystem::file_size(printed) > 0);
+    s.prompter->exit_answers = {true};
+  }
+
+  // The shortcuts, by keys, and as the menus show them.
+  void shortcutsReachTheCommands() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const struct {
+      const char* action;
+      const char* keys;
+    } shown[] = {{"NewCharacter1", "Ctrl+N"}, {"SaveCharacter1", "Ctrl+S"}, {"SaveAs1", "Ctrl+Shift+S"},
+                 {"Print1", "Ctrl+P"},         {"UndoAdvancement1", "Ctrl+Z"}, {"Redo1", "Ctrl+Shift+Z"},
+                 {"CopySheet1", "Ctrl+C"}};
+    for (const auto& item : shown) QCOMPARE(Find<QAction>(&form, item.action)->shortcut(), QKeySequence(item.keys));
+    QVERIFY(Find<QAction>(&form, "Exit1")->shortcuts().contains(QKeySequence("Ctrl+Q")));
+
+    s.prompter->save_answers = {QString::fromStdString((scratch_ / "k.NPC").string())};
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);  // no file yet: Save As
+    QCOMPARE(s.prompter->save_dialogs.size(), 1);
+    QVERIFY(form.Program().Saved);
+    s.prompter->save_answers = {std::nullopt};
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(s.prompter->save_dialogs.size(), 2);
+    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(form.Form2().isVisible());
+    QTest::keyClick(&form.Form2(), Qt::Key_Escape);
+    QVERIFY(form.isEnabled());
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);  // saved: no question
+    QVERIFY(!form.isVisible());
+    QCOMPARE(s.prompter->exit_questions, 0);
+  }
+
+  // The option check marks and the last save folder outlive the program.
+  void settingsAreRemembered() {
+    {
+      Session first = Generated();
+      Find<QAction>(first.form1.get(), "KeepTrappings1")->trigger();
+      Find<QAction>(first.form1.get(), "Aging1")->trigger();
+      first.prompter->save_answers = {QString::fromStdString((scratch_ / "kept.NPC").string())};
+      QVERIFY(first.form1->SaveAsClick());
+    }
+    Session second = StartIn(CHARGEN_DATA_DIR, 1, /*keep_settings=*/true);
+    const chargen::GenerationOptions options = second.form1->Options();
+    QVERIFY(options.KeepTrappings);
+    QVERIFY(!options.AgingCharacter);
+    QVERIFY(options.CompleteInitialCareer);
+    QVERIFY(!options.StarterTrappings);
+    second.form1->Character().Name = "Anna";
+    second.form1->RefreshScreen();
+    second.prompter->save_answers = {std::nullopt};
+    second.form1->SaveAsClick();
+    QCOMPARE(QFileInfo(second.prompter->save_dialogs.first()).absolutePath(), ToQt(scratch_.string()));
+  }
+
+  // The platform's own boxes, once each: found while they wait for the user.
+  void theRealBoxesHaveTheirDefaults() {
+    DialogPrompter prompter;
+    QWidget owner;
+    owner.show();
+    bool checked = false;
+    QTimer::singleShot(0, [&checked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->text(), QString("Exit without save ?"));
+      QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+      QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+      checked = true;
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    QVERIFY(!prompter.ExitWithoutSave(&owner));  // Esc: No
+    QVERIFY(checked);
+
+    checked = false;
+    QTimer::singleShot(0, [&checked] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->defaultSuffix(), QString("NPC"));
+      QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+      checked = true;
+      dialog->reject();
+    });
+    QVERIFY(!prompter.SaveFileName(&owner, ToQt((scratch_ / "x.NPC").string())).has_value());
+    QVERIFY(checked);
+  }
+
+  // A whole session: generate, save, advance, undo, copy, export, exit.
+  void aSessionSavesAdvancesUndoesCopiesAndExports() {
+    Session s = Generated(20261216);
+    TForm1& form = *s.form1;
+    const auto sheet = scratch_ / "session.NPC";
+    s.prompter->save_answers = {QString::fromStdString(sheet.string())};
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    const std::string saved = chargen::testing::ReadFile(sheet);
+    Advance(form);
+    QVERIFY(form.isWindowModified());
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form.isWindowModified());
+    QCOMPARE(Sheet(form), saved);
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), ToQt(saved));
+    s.prompter->pdf_answers = {QString::fromStdString((scratch_ / "session.pdf").string())};
+    Find<QAction>(&form, "ExportPdf1")->trigger();
+    QVERIFY(std::filesystem::file_size(scratch_ / "session.pdf") > 0);
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);  // saved after the undo: no question
+    QVERIFY(!form.isVisible());
+    QCOMPARE(s.prompter->exit_questions, 0);
+    QVERIFY(s.prompter->errors.isEmpty());
+  }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"

@@ -55,7 +55,7 @@ TEST(ParsedFile, AWeightedDrawGivesWhatTheTextGives) {
     for (int columns : {1, 5}) {
       const ParsedFile parsed(TextFile("list.nam", file.text));
       for (int column = 0; column <= columns + 1; ++column) {
-        for (int roll = 1; roll <= 101; ++roll) {
+        for (int roll = -1; roll <= 101; ++roll) {
           const std::string streamed = Outcome([&] {
             const WeightedDraw draw(TextFile("list.nam", file.text), roll, columns, column);
             return std::string(draw.Drawn() ? "drawn " : "not drawn ") + draw.Text();

@@ -72,11 +72,12 @@ std::shared_ptr<const ParsedFile> CachedFolderFiles::Load(const std::string& nam
 }
 
 std::shared_ptr<const ParsedFile> CommandFiles::Load(const std::string& name) const {
-  for (const auto& [loaded_name, file] : loaded_) {
-    if (loaded_name == name) return file;
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (loaded_[i].name == name) return loaded_[i].file;
   }
-  loaded_.emplace_back(name, source_.Load(name));
-  return loaded_.back().second;
+  std::shared_ptr<const ParsedFile> file = source_.Load(name);
+  if (count_ < loaded_.size()) loaded_[count_++] = Loaded{name, file};
+  return file;
 }
 
 namespace {

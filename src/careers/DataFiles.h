@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -95,7 +96,9 @@ class CachedFolderFiles final : public DataFiles {
 
 // The files of another source as one command sees them: each file is loaded
 // from the source at its first load in the command and kept to the command's
-// end, so a command reads a file at most once. Open passes through.
+// end, so a command reads a file at most once (a command that loads more
+// files than it has room for loads the rest from the source every time).
+// Open passes through.
 class CommandFiles final : public DataFiles {
  public:
   explicit CommandFiles(const DataFiles& source) : source_(source) {}
@@ -104,8 +107,14 @@ class CommandFiles final : public DataFiles {
   std::shared_ptr<const ParsedFile> Load(const std::string& name) const override;
 
  private:
+  struct Loaded {
+    std::string name;
+    std::shared_ptr<const ParsedFile> file;
+  };
+
   const DataFiles& source_;
-  mutable std::vector<std::pair<std::string, std::shared_ptr<const ParsedFile>>> loaded_;
+  mutable std::array<Loaded, 8> loaded_;  // a command uses a few files; no heap for them
+  mutable std::size_t count_ = 0;
 };
 
 // The folder the data files are read from: start_directory when it holds data

@@ -51,6 +51,14 @@ int RollCommon(std::mt19937_64& engine) {
   return static_cast<int>(draw % kSides) + 1;
 }
 
+// kDn of a common die, its bound and divisor constant for every die.
+template <std::uint64_t kSides>
+int SumCommon(std::mt19937_64& engine, int count) {
+  int total = 0;
+  for (int i = 0; i < count; ++i) total += RollCommon<kSides>(engine);
+  return total;
+}
+
 }  // namespace
 
 int SeededDice::Roll(int sides) {
@@ -79,6 +87,14 @@ int SeededDice::Roll(int sides) {
 int SeededDice::RollDie(int sides) { return Roll(sides); }
 
 int SeededDice::RollSum(int count, int sides) {
+  switch (sides) {
+    case 3: return SumCommon<3>(engine_, count);
+    case 6: return SumCommon<6>(engine_, count);
+    case 10: return SumCommon<10>(engine_, count);
+    case 12: return SumCommon<12>(engine_, count);
+    case 20: return SumCommon<20>(engine_, count);
+    default: break;
+  }
   int total = 0;
   for (int i = 0; i < count; ++i) total += Roll(sides);
   return total;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <vector>
 #include <sstream>
 
 #include "cli/Generate.h"
@@ -108,5 +109,57 @@ void BM_GenerateBatchWithoutSheets(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_GenerateBatchWithoutSheets)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Passes every roll on and keeps the size of each die asked.
+class RecordingDice final : public Dice {
+ public:
+  explicit RecordingDice(Dice& dice) : dice_(dice) {}
+  int RollDie(int sides) override {
+    sides_.push_back(sides);
+    return dice_.RollDie(sides);
+  }
+  const std::vector<int>& Sides() const { return sides_; }
+
+ private:
+  Dice& dice_;
+  std::vector<int> sides_;
+};
+
+// The dice of the batch's first characters, in order: what the floor replays.
+const std::vector<int>& BatchDice(std::int64_t characters) {
+  static const std::vector<int> sides = [characters] {
+    SeededDice seeded(4);
+    RecordingDice dice(seeded);
+    const CachedFolderFiles files(CHARGEN_DATA_DIR);
+    ProgramValues program;
+    for (std::int64_t i = 0; i < characters; ++i) {
+      Character character;
+      ResetCharacter(character, program);
+      RunCreation(character, CreationChoices{}, GenerationOptions{}, files, dice);
+    }
+    return dice.Sides();
+  }();
+  return sides;
+}
+
+// The floor: the dice of as many characters as the batch makes, the same dice
+// in the same order, drawn through SeededDice with nothing else. The dice of
+// the first 1,000 characters are drawn again and again.
+void BM_DiceFloor(benchmark::State& state) {
+  constexpr std::int64_t kRecorded = 1000;
+  const std::vector<int>& sides = BatchDice(kRecorded);
+  state.counters["dice_per_character"] = static_cast<double>(sides.size()) / kRecorded;
+  for (auto _ : state) {
+    SeededDice dice(4);
+    Dice& source = dice;
+    int sum = 0;
+    for (std::int64_t done = 0; done < state.range(0); done += kRecorded) {
+      for (const int n : sides) sum += source.RollDie(n);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DiceFloor)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

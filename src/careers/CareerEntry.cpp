@@ -7,6 +7,7 @@
 #include "careers/CareerRules.h"
 #include "careers/CareerSelection.h"
 #include "model/QuotedText.h"
+#include "careers/ParsedFile.h"
 
 namespace chargen {
 
@@ -142,9 +143,9 @@ void AdvanceCareer(Character& character, const EntryChoices& choices, const Data
   }
   AddApprenticePoints(character, dice);
 
-  TextFile career_file = files.Open(file);
-  const std::string shown = career_file.Name();
-  const CareerRecord record = ReadCareerRecord(std::move(career_file), character.NewCareer);
+  const std::shared_ptr<const ParsedFile> career_file = files.Load(file);
+  const std::string& shown = career_file->Name();
+  const CareerRecord& record = career_file->Record(character.NewCareer);
 
   character.CareerPath.Set(0, record.Name);
   character.CareerPath.Set(character.CareerCount, record.Name);

@@ -36,14 +36,26 @@ std::string DrawBasicCareer(TextFile class_file, int race_index, Dice& dice) {
   }
 }
 
+std::string DrawBasicCareer(const ParsedFile& class_file, int race_index, Dice& dice) {
+  const int roll = dice.RollDie(100);
+  const NumberedLines& table = class_file.Lines(kTableColumns);
+  // The first line is passed over even when it is no line at all.
+  if (table.Size() == 0) table.ThrowPastEnd();
+  const bool column_read = race_index >= 1 && race_index <= kTableColumns;
+  for (std::size_t line = 1; line < table.Size(); ++line) {
+    if ((column_read ? table.Number(line, race_index) : 0) >= roll) return table.Text(line);
+  }
+  table.ThrowPastEnd();
+}
+
 void RandomCareer(Character& character, const DataFiles& files, Dice& dice) {
   character.NewCareer =
-      DrawBasicCareer(files.Open(ClassFileOf(character.CareerClass)), character.RaceIndex, dice);
+      DrawBasicCareer(*files.Load(ClassFileOf(character.CareerClass)), character.RaceIndex, dice);
 }
 
 void RandomNewBasicCareer(Character& character, const DataFiles& files, Dice& dice) {
   character.NewCareer =
-      DrawBasicCareer(files.Open(ClassFileOf(character.NewCareerClass)), character.RaceIndex, dice);
+      DrawBasicCareer(*files.Load(ClassFileOf(character.NewCareerClass)), character.RaceIndex, dice);
 }
 
 std::string ResolveSubcareer(Character& character, const std::string& subcareer_choice, Dice& dice) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "careers/DataFiles.h"
+#include "careers/ParsedFile.h"
 #include "careers/TextFile.h"
 #include "model/Character.h"
 #include "model/Dice.h"
@@ -15,6 +16,10 @@ namespace chargen {
 // roll is reached reads on into what follows it ("Invalid numeric input"), or
 // ends at the end of the file ("Read beyond end of file").
 std::string DrawBasicCareer(TextFile class_file, int race_index, Dice& dice);
+
+// The same draw from the class file parsed once: the same career, the same
+// error at the same line.
+std::string DrawBasicCareer(const ParsedFile& class_file, int race_index, Dice& dice);
 
 // The initial career of a new character: NewCareer from the table of CareerClass.
 void RandomCareer(Character& character, const DataFiles& files, Dice& dice);

@@ -1,8 +1,11 @@
 #include "careers/DataFiles.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "careers/LetterCase.h"
+#include "careers/ParsedFile.h"
 
 namespace chargen {
 
@@ -21,10 +24,60 @@ TextFile MemoryFiles::Open(const std::string& name) const {
   return TextFile(found->first, found->second);
 }
 
+std::shared_ptr<const ParsedFile> DataFiles::Load(const std::string& name) const {
+  return std::make_shared<const ParsedFile>(Open(name));
+}
+
+std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) const {
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+  const std::filesystem::path path = folder_ / name;
+  struct stat status {};
+  // A name found only by its letter case, or no file at all: read as ever.
+  if (::stat(path.c_str(), &status) != 0) {
+    kept_.erase(name);
+    return DataFiles::Load(name);
+  }
+  auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
+  const Identity identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                          static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
+                          nanoseconds(status.st_ctim)};
+  const auto found = kept_.find(name);
+  if (found != kept_.end() && found->second.identity == identity) return found->second.file;
+
+  // Read after the identity is taken: a change made meanwhile shows at the next load.
+  auto file = DataFiles::Load(name);
+  // An edit moves the modification time to the present: one that is already
+  // past cannot come round again unless set back by hand.
+  const bool settled = identity.modified_ns + settle_.count() <= now;
+  if (settled) {
+    kept_[name] = Kept{identity, file};
+  } else {
+    kept_.erase(name);
+  }
+  return file;
+}
+
 TextFile CachedFolderFiles::Open(const std::string& name) const {
   auto found = read_.find(name);
   if (found == read_.end()) found = read_.emplace(name, folder_.Open(name)).first;
   return found->second;  // a copy that shares the text and starts at its beginning
+}
+
+std::shared_ptr<const ParsedFile> CachedFolderFiles::Load(const std::string& name) const {
+  auto found = parsed_.find(name);
+  if (found == parsed_.end()) found = parsed_.emplace(name, DataFiles::Load(name)).first;
+  return found->second;
+}
+
+std::shared_ptr<const ParsedFile> CommandFiles::Load(const std::string& name) const {
+  for (std::size_t i = 0; i < count_; ++i) {
+    if (loaded_[i].name == name) return loaded_[i].file;
+  }
+  std::shared_ptr<const ParsedFile> file = source_.Load(name);
+  if (count_ < loaded_.size()) loaded_[count_++] = Loaded{name, file};
+  return file;
 }
 
 namespace {

@@ -11,4 +11,8 @@ namespace chargen {
 // nlohmann::json::dump (-1: one line).
 std::string CharacterJson(const Character& character, int indent = 2);
 
+// Appends CharacterJson(character) to out, byte for byte the same, written
+// directly rather than built as a JSON value first.
+void AppendCharacterJson(const Character& character, std::string& out);
+
 }  // namespace chargen

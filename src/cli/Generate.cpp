@@ -146,10 +146,21 @@ class RosterText {
   RosterText(OutputFormat format, bool several) : format_(format), several_(several) {}
 
   std::string Begin() const { return Array() ? "[\n" : ""; }
+  // Appends what one character adds to the output to out.
+  void Next(const Character& character, std::string& out) {
+    if (format_ == OutputFormat::kSheet) {
+      AppendSheet(character, out);
+      return;
+    }
+    if (Array() && written_++ > 0) out += ",\n";
+    AppendCharacterJson(character, out);
+    if (!Array()) out += '\n';
+  }
+  // What one character adds, in a buffer of its own.
   std::string Next(const Character& character) {
-    if (format_ == OutputFormat::kSheet) return FormatSheet(character);
-    std::string text = (Array() && written_++ > 0) ? ",\n" : "";
-    return text + CharacterJson(character) + (Array() ? "" : "\n");
+    std::string text;
+    Next(character, text);
+    return text;
   }
   std::string End() const { return Array() ? "\n]\n" : ""; }
 
@@ -171,7 +182,11 @@ class Sink {
 class StreamSink final : public Sink {
  public:
   StreamSink(std::ostream& out, RosterText text) : out_(out), text_(std::move(text)) { Write(text_.Begin()); }
-  void Put(const Character& character) override { Write(text_.Next(character)); }
+  void Put(const Character& character) override {
+    buffer_.clear();  // one buffer for every character
+    text_.Next(character, buffer_);
+    Write(buffer_);
+  }
   void Finish() override {
     Write(text_.End());
     out_.flush();
@@ -189,6 +204,7 @@ class StreamSink final : public Sink {
   }
   std::ostream& out_;
   RosterText text_;
+  std::string buffer_;
 };
 
 class FileSink final : public Sink {
@@ -196,7 +212,11 @@ class FileSink final : public Sink {
   FileSink(const std::filesystem::path& path, RosterText text) : file_(path), text_(std::move(text)) {
     file_.Write(text_.Begin());
   }
-  void Put(const Character& character) override { file_.Write(text_.Next(character)); }
+  void Put(const Character& character) override {
+    buffer_.clear();  // one buffer for every character
+    text_.Next(character, buffer_);
+    file_.Write(buffer_);
+  }
   void Finish() override {
     file_.Write(text_.End());
     file_.Commit();
@@ -205,6 +225,7 @@ class FileSink final : public Sink {
  private:
   ReplacingFile file_;
   RosterText text_;
+  std::string buffer_;
 };
 
 // One file per character, named as Save As proposes.

@@ -15,6 +15,10 @@ class Dice {
 
   // A uniformly distributed integer from 1 to sides. REQUIRES: sides >= 1.
   virtual int RollDie(int sides) = 0;
+
+  // The sum of count separate RollDie(sides) results, rolled in order; 0 for
+  // a count of 0 or less.
+  virtual int RollSum(int count, int sides);
 };
 
 // kDn+c: the sum of count separate RollDie(sides) results, plus c.
@@ -31,8 +35,11 @@ class SeededDice final : public Dice {
   static std::uint64_t ClockSeed();
 
   int RollDie(int sides) override;
+  int RollSum(int count, int sides) override;
 
  private:
+  int Roll(int sides);
+
   std::mt19937_64 engine_;
 };
 

@@ -21,7 +21,11 @@ class NumberedList {
   // REQUIRES: number >= 0.
   void Set(int number, std::string text) {
     const auto index = static_cast<std::size_t>(number);
-    if (index >= entries_.size()) entries_.resize(index + 1);
+    if (index >= entries_.size()) {
+      // Room for a usual list at once, rather than growing it entry by entry.
+      if (entries_.capacity() == 0) entries_.reserve(kFirstRoom);
+      entries_.resize(index + 1);
+    }
     entries_[index] = std::move(text);
   }
 
@@ -31,6 +35,8 @@ class NumberedList {
   bool operator==(const NumberedList& other) const;
 
  private:
+  static constexpr std::size_t kFirstRoom = 16;
+
   std::vector<std::string> entries_;
 };
 

@@ -21,20 +21,36 @@ bool Qualifies(const ClassFlags& flags, const std::string& career_class) {
 // A D5: 4 is an axe, anything else a sword.
 std::string Weapon(Dice& dice) { return dice.RollDie(5) == 4 ? "Axe" : "Sword"; }
 
-std::vector<std::string> StartingTrappings(const std::string& career_class, Dice& dice) {
+// The class's trappings in order, into list from its first entry on; returns
+// how many.
+int PutStartingTrappings(const std::string& career_class, Dice& dice, NumberedList& list) {
+  int count = 0;
+  auto put = [&](std::string trapping) { list.Set(++count, std::move(trapping)); };
   if (career_class == career_class::kWarrior) {
-    return {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery", "Knife",
-            "Helmet", "Tinderbox", "Blanket", Weapon(dice)};
-  }
-  if (career_class == career_class::kRanger) {
+    for (const char* trapping : {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery",
+                                 "Knife", "Helmet", "Tinderbox", "Blanket"}) {
+      put(trapping);
+    }
+    put(Weapon(dice));
+  } else if (career_class == career_class::kRanger) {
     // The blankets are rolled before the weapon; the word stays plural for one.
     std::string blankets = std::to_string(dice.RollDie(3)) + " Blankets";
     std::string weapon = Weapon(dice);
-    return {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot",
-            "Tinderbox", blankets, "Waterflask", weapon};
+    for (const char* trapping :
+         {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot", "Tinderbox"}) {
+      put(trapping);
+    }
+    put(std::move(blankets));
+    put("Waterflask");
+    put(std::move(weapon));
+  } else if (career_class == career_class::kRogue) {
+    put("Sturdy, worn clothing");
+    put("Knife");
+  } else {
+    put("Decent, light-weight clothing");
+    put("Knife");
   }
-  if (career_class == career_class::kRogue) return {"Sturdy, worn clothing", "Knife"};
-  return {"Decent, light-weight clothing", "Knife"};
+  return count;
 }
 
 }  // namespace
@@ -71,15 +87,12 @@ void GetCareerClass(Character& character, const std::string& class_choice, Dice&
 
 void GetClassTrappings(Character& character, Dice& dice) {
   character.ClassTrappings.Clear();
-  const std::vector<std::string> trappings = StartingTrappings(character.CareerClass, dice);
+  const int count = PutStartingTrappings(character.CareerClass, dice, character.ClassTrappings);
   character.GoldCrowns = RollDice(dice, 3, 6);
-  int position = 0;
-  for (const std::string& trapping : trappings) {
-    ++position;
-    character.ClassTrappings.Set(position, trapping);
-    character.Trappings.Set(position, trapping);
+  for (int position = 1; position <= count; ++position) {
+    character.Trappings.Set(position, character.ClassTrappings[position]);
   }
-  character.TrappingCount = position;
+  character.TrappingCount = count;
 }
 
 }  // namespace chargen

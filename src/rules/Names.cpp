@@ -31,9 +31,9 @@ HumanLists ChooseHumanLists(const std::string& career_class, Dice& dice) {
 }
 
 std::string CompoundName(const DataFiles& files, const char* list, Dice& dice) {
-  const std::string first = DrawName(files.Open(list), kHumanDie, dice);
+  const std::string first = DrawName(*files.Load(list), kHumanDie, dice);
   for (int attempt = 0; attempt < kCompoundNameAttempts; ++attempt) {
-    const std::string second = DrawName(files.Open(list), kHumanDie, dice);
+    const std::string second = DrawName(*files.Load(list), kHumanDie, dice);
     if (second != first) return first + "-" + second;
   }
   return first;
@@ -43,7 +43,7 @@ std::string HumanStyleName(const Character& character, const DataFiles& files, D
   const HumanLists lists = ChooseHumanLists(character.CareerClass, dice);
   const char* list = character.Gender == "Male" ? lists.male : lists.female;
   if (lists.form == NameForm::kCompound) return CompoundName(files, list, dice);
-  return DrawName(files.Open(list), kHumanDie, dice);
+  return DrawName(*files.Load(list), kHumanDie, dice);
 }
 
 }  // namespace
@@ -51,10 +51,10 @@ std::string HumanStyleName(const Character& character, const DataFiles& files, D
 void GetName(Character& character, const DataFiles& files, Dice& dice) {
   const bool male = character.Gender == "Male";
   if (character.Race == race::kElf) {
-    std::string prefix = DrawName(files.Open("Elf-p.nam"), kElfDie, dice);
-    character.Name = prefix + DrawName(files.Open(male ? "Elf-sm.nam" : "Elf-sf.nam"), kElfDie, dice);
+    std::string prefix = DrawName(*files.Load("Elf-p.nam"), kElfDie, dice);
+    character.Name = prefix + DrawName(*files.Load(male ? "Elf-sm.nam" : "Elf-sf.nam"), kElfDie, dice);
   } else if (character.Race == race::kDwarf) {
-    character.Name = DrawName(files.Open(male ? "Dwarf-m.nam" : "Dwarf-f.nam"), kHumanDie, dice);
+    character.Name = DrawName(*files.Load(male ? "Dwarf-m.nam" : "Dwarf-f.nam"), kHumanDie, dice);
   } else {
     character.Name = HumanStyleName(character, files, dice);
   }

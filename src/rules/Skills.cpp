@@ -65,9 +65,9 @@ void GetBasicSkills(Character& character, const DataFiles& files, Dice& dice) {
 
   int next = GiveRacialSkills(character, dice);
   for (int fruitless = 0; next <= character.SkillAllowance && fruitless < kFruitlessSkillDraws;) {
-    TextFile file = files.Open(list);
+    const std::shared_ptr<const ParsedFile> file = files.Load(list);
     const int roll = dice.RollDie(100);
-    const WeightedDraw draw(std::move(file), roll, kRaceColumns, character.RaceIndex);
+    const WeightedDraw draw(file->Lines(kRaceColumns), roll, character.RaceIndex);
     if (!draw.Drawn()) break;
     if (draw.Text().empty() || Holds(character, next - 1, draw.Text())) {
       ++fruitless;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "careers/ParsedFile.h"
 #include "careers/TextFile.h"
 #include "model/Dice.h"
 
@@ -18,6 +19,10 @@ class WeightedDraw {
  public:
   WeightedDraw(TextFile file, int roll, int columns = 1, int column = 1);
 
+  // The same draw from the list's lines parsed once: the same text, the same
+  // error at the same line.
+  WeightedDraw(const NumberedLines& lines, int roll, int column = 1);
+
   bool Drawn() const { return drawn_; }
   const std::string& Text() const { return text_; }
 
@@ -29,5 +34,6 @@ class WeightedDraw {
 // The text drawn from a name list (one threshold a line) with a fresh roll of
 // a die of sides; at the end of the file, the last name read.
 std::string DrawName(TextFile file, int sides, Dice& dice);
+std::string DrawName(const ParsedFile& file, int sides, Dice& dice);
 
 }  // namespace chargen

@@ -50,7 +50,8 @@ bool HasTrueAdvancements(const Character& character) {
 }
 
 void RunAdvancement(Character& character, const AdvancementChoices& choices, const GenerationOptions& options,
-                    const DataFiles& files, Dice& dice) {
+                    const DataFiles& source, Dice& dice) {
+  const CommandFiles files(source);  // each data file read at most once in the command
   const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
   if (true_advancement && !HasTrueAdvancements(character)) throw CommandError(kNoTrueAdvancements);
 

@@ -10,7 +10,9 @@
 namespace chargen {
 
 void RunCreation(Character& character, const CreationChoices& choices, const GenerationOptions& options,
-                 const DataFiles& files, Dice& dice) {
+                 const DataFiles& source, Dice& dice) {
+  // Each data file is read at most once in the command.
+  const CommandFiles files(source);
   // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of
   // random race draws the race again rather than become a Gnome.
   RefuseImpossibleClass(choices.Race, choices.CareerClass);

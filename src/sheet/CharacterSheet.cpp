@@ -1,91 +1,134 @@
 #include "sheet/CharacterSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "careers/CareerFiles.h"
 #include "careers/IoError.h"
 #include "sheet/FolderWriter.h"
+#include "sheet/Appender.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr const char* kEndOfLine = "\r\n";
+constexpr std::string_view kEndOfLine = "\r\n";
 
 enum class Row { kInitial, kAdvances, kCurrent };
 
-// The blanks before each value of a profile row after M, in profile order.
-constexpr std::array<const char*, 13> kSeparators = {"  ", "  ", "  ", "  ", "  ", "  ",
-                                                      "  ", "   ", "  ", "   ", "  ", "  ", "   "};
+// The blanks before each value of a profile row, in profile order (none
+// before M); the current row has one blank fewer before W.
+constexpr std::array<std::string_view, 14> kSeparators = {"",   "  ", "  ", "  ", "  ", "  ", "  ",
+                                                           "  ", "   ", "  ", "   ", "  ", "  ", "   "};
+constexpr std::size_t kW = 5;
 
 // Whether a value takes one more blank when it is below 10, so that one digit
-// is as wide as two: the percentage advances, and the current W.
+// is as wide as two: the percentage advances (WS, BS, I, Dex, Ld, Int, Cl, WP,
+// Fel), and the current W.
+constexpr std::array<bool, 14> kPaddedAdvance = {false, true, true,  false, false, false, true,
+                                                 false, true, true,  true,  true,  true,  true};
+
 bool Padded(Row row, std::size_t index) {
-  const std::string_view name = kProfileOrder[index].name;
-  if (row == Row::kAdvances) {
-    return name == "WS" || name == "BS" || name == "I" || name == "Dex" || name == "Ld" || name == "Int" ||
-           name == "Cl" || name == "WP" || name == "Fel";
-  }
-  return row == Row::kCurrent && name == "W";
+  if (row == Row::kAdvances) return kPaddedAdvance[index];
+  return row == Row::kCurrent && index == kW;
 }
 
-std::string ProfileRow(const Profile& profile, Row row) {
-  std::string line;
+void PutProfileRow(Appender& out, const Profile& profile, Row row) {
+  // The row is put together in place, most values being one or two digits.
+  char line[kProfileOrder.size() * 16 + kEndOfLine.size()];
+  char* at = line;
   for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
     const std::int32_t value = profile.*kProfileOrder[i].member;
-    if (i > 0) {
-      // The current row has one blank fewer before W.
-      line += (row == Row::kCurrent && kProfileOrder[i].name == "W") ? " " : kSeparators[i - 1];
-      if (Padded(row, i) && value < 10) line += " ";
+    const std::string_view separator = (row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i];
+    at = std::copy(separator.begin(), separator.end(), at);
+    if (i > 0 && Padded(row, i) && value < 10) *at++ = ' ';
+    if (value >= 0 && value < 10) {
+      *at++ = static_cast<char>('0' + value);
+    } else if (value >= 10 && value < 100) {
+      *at++ = static_cast<char>('0' + value / 10);
+      *at++ = static_cast<char>('0' + value % 10);
+    } else {
+      at = std::to_chars(at, line + sizeof line, value).ptr;
     }
-    line += std::to_string(value);
   }
-  return line;
+  at = std::copy(kEndOfLine.begin(), kEndOfLine.end(), at);
+  out.Put(std::string_view(line, static_cast<std::size_t>(at - line)));
 }
 
 // An exit as the sheet shows it: its career name, or the whole entry when it
 // is too short to hold a file code ("nil").
-std::string ShownExit(const std::string& entry) { return entry.size() < 5 ? entry : ExitCareerName(entry); }
+std::string_view ShownExit(const std::string& entry) {
+  constexpr std::size_t kSuffix = 5;  // two separators and the file code
+  return entry.size() < kSuffix ? std::string_view(entry) : std::string_view(entry).substr(0, entry.size() - kSuffix);
+}
 
-class Lines {
- public:
-  Lines& operator<<(const std::string& line) {
-    text_ += line;
-    text_ += kEndOfLine;
-    return *this;
+// The entries from 1 to count, a line each, indented by two blanks.
+void PutList(Appender& out, const NumberedList& list, int count) {
+  for (int i = 1; i <= count; ++i) {
+    out.Put("  ");
+    out.Put(list[i]);
+    out.Put(kEndOfLine);
   }
-  std::string Text() && { return std::move(text_); }
-
- private:
-  std::string text_;
-};
+}
 
 }  // namespace
 
+// Line by line as the window's Save writes it; the fixed texts carry the line
+// ends around them.
+void AppendSheet(const Character& c, std::string& out_text) {
+  Appender out(out_text, 2048);
+  out.Put(c.Name);
+  out.Put(", ");
+  out.Put(c.Gender);
+  out.Put(' ');
+  out.Put(c.Race);
+  out.Put(' ');
+  out.Put(c.CareerPath[0]);
+  out.Put("\r\n\r\nInitial Career Class: ");
+  out.Put(c.CareerClass);
+  out.Put("\r\nCareer Path: ");
+  out.Put(c.CareerPath[1]);
+  for (int i = 2; i <= c.CareerCount; ++i) {
+    out.Put(", ");
+    out.Put(c.CareerPath[i]);
+  }
+  out.Put("\r\nCurrent Career: ");
+  out.Put(c.CareerPath[0]);
+  out.Put("\r\n\r\nM  WS  BS  S  T  W   I  A  Dex  Ld  Int  Cl  WP  Fel\r\n");
+  PutProfileRow(out, c.InitialProfile, Row::kInitial);
+  PutProfileRow(out, c.Advances, Row::kAdvances);
+  PutProfileRow(out, c.CurrentProfile, Row::kCurrent);
+  out.Put("\r\nAge: ");
+  out.Number(c.Age);
+  out.Put("\r\n\r\nMagick Points: ");
+  out.Number(c.MagickPoints);
+  out.Put("\r\nFate Points: ");
+  out.Number(c.FatePoints);
+  out.Put("\r\n\r\nSkills:  \r\n");
+  PutList(out, c.Skills, c.SkillCount);
+  out.Put("\r\nTrapping:  \r\n");
+  PutList(out, c.Trappings, c.TrappingCount);
+  out.Put("\r\nCareer Exits:\r\n");
+  for (int i = 1; i <= c.ExitCount; ++i) {
+    out.Put("  ");
+    out.Put(ShownExit(c.CareerExits[i]));
+    out.Put(kEndOfLine);
+  }
+  out.Put(kEndOfLine);
+  out.Number(c.ExperienceUsed);
+  out.Put(" Experience Points used\r\n\r\n\r\nCharacter generated by ");
+  out.Put(kWindowCaption);
+  out.Put(kEndOfLine);
+}
+
 std::string FormatSheet(const Character& c) {
-  Lines sheet;
-  sheet << c.Name + ", " + c.Gender + " " + c.Race + " " + c.CareerPath[0] << "";
-  sheet << "Initial Career Class: " + c.CareerClass;
-  std::string path = "Career Path: " + c.CareerPath[1];
-  for (int i = 2; i <= c.CareerCount; ++i) path += ", " + c.CareerPath[i];
-  sheet << path;
-  sheet << "Current Career: " + c.CareerPath[0] << "";
-  sheet << "M  WS  BS  S  T  W   I  A  Dex  Ld  Int  Cl  WP  Fel";
-  sheet << ProfileRow(c.InitialProfile, Row::kInitial) << ProfileRow(c.Advances, Row::kAdvances)
-        << ProfileRow(c.CurrentProfile, Row::kCurrent) << "";
-  sheet << "Age: " + std::to_string(c.Age) << "";
-  sheet << "Magick Points: " + std::to_string(c.MagickPoints);
-  sheet << "Fate Points: " + std::to_string(c.FatePoints) << "";
-  sheet << "Skills:  ";
-  for (int i = 1; i <= c.SkillCount; ++i) sheet << "  " + c.Skills[i];
-  sheet << "" << "Trapping:  ";
-  for (int i = 1; i <= c.TrappingCount; ++i) sheet << "  " + c.Trappings[i];
-  sheet << "" << "Career Exits:";
-  for (int i = 1; i <= c.ExitCount; ++i) sheet << "  " + ShownExit(c.CareerExits[i]);
-  sheet << "" << std::to_string(c.ExperienceUsed) + " Experience Points used" << "" << "";
-  sheet << "Character generated by " + kWindowCaption;
-  return std::move(sheet).Text();
+  std::string sheet;
+  AppendSheet(c, sheet);
+  return sheet;
 }
 
 std::string ProposedSheetName(const Character& character) {

@@ -14,6 +14,9 @@ inline const std::string kWindowCaption = "VRKL Character Generator v0.9";
 // too. Uses Advances as it stands (the refresh keeps it current).
 std::string FormatSheet(const Character& character);
 
+// Appends the same bytes to out: for a run of many sheets through one buffer.
+void AppendSheet(const Character& character, std::string& out);
+
 // The file name Save As proposes: "<current career>.<name>.NPC", the career
 // and name cut short where the whole would be too long for a file name.
 std::string ProposedSheetName(const Character& character);

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "careers/ParsedFile.h"
+#include "sequences/Creation.h"
+#include "support/TinyData.h"
+
 namespace chargen {
 namespace {
 
@@ -42,6 +46,91 @@ TEST(CachedFolderFiles, ReadsAFileOnceAndEveryOpenStartsAtTheTop) {
   EXPECT_EQ(FirstLine(files.Open("rogue.car")), "first");
   EXPECT_EQ(once.ReadWholeLine(), "second");
   std::filesystem::remove_all(folder);
+}
+
+// A folder of the tiny data set on disk, every file last changed an hour ago.
+class FolderFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / "chargen-folder-files";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    for (const auto& [name, content] : testing::TinyContents()) Write(name, content, std::chrono::hours(1));
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  // Writes the file and sets its modification time age back.
+  void Write(const std::string& name, const std::string& content, std::chrono::seconds age) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+    std::filesystem::last_write_time(folder_ / name, std::filesystem::file_time_type::clock::now() - age);
+  }
+
+  Character Created(const DataFiles& files) {
+    Character character;
+    ProgramValues program;
+    ResetCharacter(character, program);
+    SeededDice dice(1);
+    RunCreation(character, CreationChoices{"Dwarf", "Male", "Warrior"}, GenerationOptions{}, files, dice);
+    return character;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(FolderFilesTest, ACreationAfterAnEditSeesTheEdit) {
+  const FolderFiles files(folder_, std::chrono::seconds(0));  // keeps even files changed just now
+  EXPECT_EQ(Created(files).Name, "Borin");
+  // The same size, and a time a minute from the first.
+  Write("Dwarf-m.nam", "1000 Ivano\r\n", std::chrono::minutes(59));
+  EXPECT_EQ(Created(files).Name, "Ivano");
+  Write("Dwarf-m.nam", "1000 Otto Maximilian\r\n", std::chrono::hours(1));
+  EXPECT_EQ(Created(files).Name, "Otto Maximilian");
+  std::filesystem::remove(folder_ / "Dwarf-m.nam");
+  try {
+    Created(files);
+    ADD_FAILURE() << "made a name from a file that is gone";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.Message(), "File not found");
+    EXPECT_EQ(error.File(), "Dwarf-m.nam");
+  }
+  Write("Dwarf-m.nam", "1000 Ulf\r\n", std::chrono::hours(1));
+  EXPECT_EQ(Created(files).Name, "Ulf");
+}
+
+TEST_F(FolderFilesTest, KeepsAFileWhileItStaysTheSameFile) {
+  const FolderFiles files(folder_, std::chrono::seconds(0));
+  const auto first = files.Load("human-m.nam");
+  EXPECT_EQ(files.Load("human-m.nam"), first);
+  EXPECT_EQ(files.Load("warrior.skl"), files.Load("warrior.skl"));
+  // Another file put in its place, its content and times unchanged.
+  std::filesystem::rename(folder_ / "human-m.nam", folder_ / "old.nam");
+  std::filesystem::copy_file(folder_ / "old.nam", folder_ / "human-m.nam");
+  std::filesystem::last_write_time(folder_ / "human-m.nam", std::filesystem::last_write_time(folder_ / "old.nam"));
+  EXPECT_NE(files.Load("human-m.nam"), first);
+  // A name found by its letter case only is read afresh every time.
+  EXPECT_NE(files.Load("HUMAN-F.NAM"), files.Load("HUMAN-F.NAM"));
+  EXPECT_EQ(files.Load("HUMAN-F.NAM")->Name(), "human-f.nam");
+}
+
+TEST_F(FolderFilesTest, AFileChangedJustNowIsReadAgainAtEveryLoad) {
+  // Within the file system's time step, an edit of the same size could leave
+  // every time unchanged; such a file is not kept until it has settled.
+  const FolderFiles files(folder_);
+  std::ofstream(folder_ / "human-m.nam", std::ios::binary) << "1000 Jan\r\n";
+  const auto first = files.Load("human-m.nam");
+  EXPECT_NE(files.Load("human-m.nam"), first);
+  EXPECT_EQ(files.Load("human-f.nam"), files.Load("human-f.nam"));  // an hour old
+}
+
+TEST(CommandFiles, LoadsEachFileOnceAndFailsAsItsSourceFails) {
+  MemoryFiles source;
+  source.Add("human-m.nam", "1000 Adam\r\n");
+  const CommandFiles files(source);
+  const auto first = files.Load("human-m.nam");
+  EXPECT_EQ(files.Load("human-m.nam"), first);
+  EXPECT_THROW(files.Load("human-f.nam"), IoError);
+  EXPECT_THROW(files.Load("human-f.nam"), IoError);  // a failure is not kept
+  EXPECT_EQ(FirstLine(files.Open("human-m.nam")), "1000 Adam");
 }
 
 TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <random>
 
 #include "support/Scripts.h"
 
@@ -17,6 +18,33 @@ TEST(SeededDice, SameSeedGivesTheSameRollsOnEveryMachine) {
   std::vector<int> rolls;
   for (int sides : {100, 2, 10, 10, 3, 6, 20, 1000}) rolls.push_back(dice.RollDie(sides));
   EXPECT_EQ(rolls, (std::vector<int>{86, 1, 7, 1, 2, 6, 9, 681}));
+}
+
+TEST(SeededDice, EveryDieRollsAsTheRejectionStepSays) {
+  // The engine's draw, drawn again below 2^64 mod n, then mapped to 1..n: the
+  // dice with their own fast roll and the rest alike.
+  std::mt19937_64 engine(5);
+  SeededDice dice(5);
+  for (int round = 0; round < 200; ++round) {
+    for (int sides : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 20, 37, 100, 999, 1000, 1024, 1025, 65537, INT_MAX}) {
+      const auto n = static_cast<std::uint64_t>(sides);
+      std::uint64_t draw = engine();
+      while (draw < (0 - n) % n) draw = engine();
+      ASSERT_EQ(dice.RollDie(sides), static_cast<int>(draw % n) + 1) << "D" << sides << " round " << round;
+    }
+  }
+}
+
+TEST(SeededDice, ASumIsItsDiceRolledOneByOne) {
+  SeededDice summed(8);
+  SeededDice single(8);
+  for (int count : {0, 1, 2, 3, 10}) {
+    for (int sides : {3, 6, 7, 10, 100}) {
+      int total = 0;
+      for (int i = 0; i < count; ++i) total += single.RollDie(sides);
+      EXPECT_EQ(summed.RollSum(count, sides), total) << count << "D" << sides;
+    }
+  }
 }
 
 TEST(SeededDice, StaysWithinTheDie) {

@@ -286,23 +286,19 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   bool data_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-      return args[++i];
-    };
     if (flag == "--data") {
-      request.Data = value();
+      request.Data = OptionValue(args, i);
       data_given = true;
     } else if (flag == "--race") {
-      request.Choices.Race = value();
+      request.Choices.Race = OptionValue(args, i);
     } else if (flag == "--gender") {
-      request.Choices.Gender = value();
+      request.Choices.Gender = OptionValue(args, i);
     } else if (flag == "--class") {
-      request.Choices.CareerClass = value();
+      request.Choices.CareerClass = OptionValue(args, i);
     } else if (flag == "--career") {
-      request.Choices.Career = value();
+      request.Choices.Career = OptionValue(args, i);
     } else if (flag == "--subcareer") {
-      request.Choices.Subcareer = value();
+      request.Choices.Subcareer = OptionValue(args, i);
     } else if (flag == "--no-complete-career") {
       request.Options.CompleteInitialCareer = false;
     } else if (flag == "--no-aging") {
@@ -312,18 +308,18 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
     } else if (flag == "--keep-trappings") {
       request.Options.KeepTrappings = true;
     } else if (flag == "--count") {
-      request.Count = ParseNumber<std::int64_t>(flag, value());
+      request.Count = ParseNumber<std::int64_t>(flag, OptionValue(args, i));
       if (request.Count < 1 || request.Count > kMostCharacters) {
         throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
       }
     } else if (flag == "--seed") {
-      request.Seed = ParseNumber<std::uint64_t>(flag, value());
+      request.Seed = ParseNumber<std::uint64_t>(flag, OptionValue(args, i));
     } else if (flag == "--rolls") {
-      request.RollsFile = value();
+      request.RollsFile = OptionValue(args, i);
     } else if (flag == "--log-rolls") {
       request.LogRolls = true;
     } else if (flag == "--format") {
-      const std::string& format = value();
+      const std::string& format = OptionValue(args, i);
       if (format == "sheet") {
         request.Format = OutputFormat::kSheet;
       } else if (format == "json") {
@@ -332,10 +328,10 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
         throw UsageError("--format is sheet or json, not \"" + format + "\"");
       }
     } else if (flag == "--output") {
-      request.Output = value();
+      request.Output = OptionValue(args, i);
       if (request.Output.empty()) throw UsageError("--output needs a file or folder name, or - for standard output");
     } else if (flag == "--advance") {
-      request.Advances.push_back(ParseAdvance(value()));
+      request.Advances.push_back(ParseAdvance(OptionValue(args, i)));
     } else {
       throw UsageError("unknown option \"" + flag + "\"");
     }

@@ -19,6 +19,13 @@ class UsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The value after the option at args[i], moving i onto it. Throws UsageError
+// when the option is the last argument.
+inline const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw UsageError(args[i] + " needs a value");
+  return args[++i];
+}
+
 enum class OutputFormat { kSheet, kJson };
 
 // What `chargen generate` was asked for.

@@ -163,25 +163,21 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
   bool long_run = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
-      return args[++i];
-    };
     if (flag == "--data") {
-      request.Data = value();
+      request.Data = OptionValue(args, i);
     } else if (flag == "--race") {
-      request.Race = value();
+      request.Race = OptionValue(args, i);
       race_or_class = true;
     } else if (flag == "--class") {
-      request.CareerClass = value();
+      request.CareerClass = OptionValue(args, i);
       race_or_class = true;
     } else if (flag == "--career") {
-      request.Career = value();
+      request.Career = OptionValue(args, i);
       career_given = true;
     } else if (flag == "--long-run") {
       long_run = true;
     } else if (flag == "--careers") {
-      const std::string& text = value();
+      const std::string& text = OptionValue(args, i);
       const auto [stop, failure] =
           std::from_chars(text.data(), text.data() + text.size(), request.Careers);
       if (failure != std::errc() || stop != text.data() + text.size() || text.empty() ||
@@ -191,7 +187,7 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
       }
       careers_given = true;
     } else if (flag == "--format") {
-      const std::string& format = value();
+      const std::string& format = OptionValue(args, i);
       if (format == "text") {
         request.Output = OddsRequest::Format::kText;
       } else if (format == "json") {

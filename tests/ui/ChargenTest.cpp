@@ -51,14 +51,9 @@ class ChargenTest : public QObject {
   }
 
  private slots:
-  void init() {
-    scratch_ = std::filesystem::temp_directory_path() / "chargen-window-test";
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-  }
+  void init() { scratch_ = FreshScratch("chargen-window-test"); }
   void cleanup() {
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(scratch_);
+    RemoveScratch(scratch_);
   }
 
   void startsWithItsControlsInPlace() {

@@ -70,14 +70,9 @@ class DesktopTest : public QObject {
   std::filesystem::path scratch_;
 
  private slots:
-  void init() {
-    scratch_ = std::filesystem::temp_directory_path() / "chargen-desktop-test";
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(scratch_);
-  }
+  void init() { scratch_ = FreshScratch("chargen-desktop-test"); }
   void cleanup() {
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(scratch_);
+    RemoveScratch(scratch_);
     QApplication::clipboard()->clear();
   }
 

@@ -78,6 +78,20 @@ struct Session {
   std::unique_ptr<TForm1> form1;
 };
 
+// An empty scratch folder of that name in the temporary folder.
+inline std::filesystem::path FreshScratch(const char* name) {
+  const auto folder = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Leaves the scratch folder (a window test may have started in it) and removes it.
+inline void RemoveScratch(const std::filesystem::path& folder) {
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(folder);
+}
+
 // The window's remembered settings go to a scratch folder, never the user's.
 inline void UseScratchSettings() {
   static const bool placed = [] {

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.Add(name, input.Text());
   }
   try {
+    const CommandFiles command(files);  // as a command reads them: each list parsed once
     fuzz::FuzzDice dice(input);
     static const char* const kRaces[] = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
     static const char* const kClasses[] = {"Warrior", "Ranger", "Rogue", "Academic"};
@@ -25,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.Gender = input.Next(2) == 1 ? "Male" : "Female";
     c.CareerClass = kClasses[input.Next(4) - 1];
     c.SkillAllowance = input.Next(8);
-    GetName(c, files, dice);
-    GetBasicSkills(c, files, dice);
+    GetName(c, command, dice);
+    GetBasicSkills(c, command, dice);
   } catch (const CommandError&) {
   } catch (const DiceScriptError&) {
   }

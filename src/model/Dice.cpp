@@ -44,7 +44,7 @@ constexpr std::array<std::uint64_t, kBoundsKept + 1> kKeptBounds = [] {
 // constants, so the division becomes a multiplication. The same results as
 // the general roll.
 template <std::uint64_t kSides>
-int RollCommon(std::mt19937_64& engine) {
+int RollCommon(Twister64& engine) {
   constexpr std::uint64_t kRejectBelow = RejectBelow(kSides);
   std::uint64_t draw = engine();
   while (draw < kRejectBelow) draw = engine();
@@ -53,7 +53,7 @@ int RollCommon(std::mt19937_64& engine) {
 
 // kDn of a common die, its bound and divisor constant for every die.
 template <std::uint64_t kSides>
-int SumCommon(std::mt19937_64& engine, int count) {
+int SumCommon(Twister64& engine, int count) {
   int total = 0;
   for (int i = 0; i < count; ++i) total += RollCommon<kSides>(engine);
   return total;

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <vector>
+
+#include "model/Twister.h"
 
 namespace chargen {
 
@@ -24,9 +25,10 @@ class Dice {
 // kDn+c: the sum of count separate RollDie(sides) results, plus c.
 int RollDice(Dice& dice, int count, int sides, int plus = 0);
 
-// Dice from a seeded std::mt19937_64, whose output the standard fixes, mapped to
-// 1..n by rejection rather than std::uniform_int_distribution (which differs
-// between standard libraries): one seed gives the same rolls on every machine.
+// Dice from a seeded 64-bit Mersenne Twister (the sequence of std::mt19937_64,
+// which the standard fixes), mapped to 1..n by rejection rather than
+// std::uniform_int_distribution (which differs between standard libraries):
+// one seed gives the same rolls on every machine.
 class SeededDice final : public Dice {
  public:
   explicit SeededDice(std::uint64_t seed) : engine_(seed) {}
@@ -40,7 +42,7 @@ class SeededDice final : public Dice {
  private:
   int Roll(int sides);
 
-  std::mt19937_64 engine_;
+  Twister64 engine_;
 };
 
 // A script of results was misused: a result outside the die asked, or too few.

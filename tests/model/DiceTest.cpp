@@ -11,6 +11,16 @@
 namespace chargen {
 namespace {
 
+TEST(Twister64, DrawsWhatTheStandardEngineDraws) {
+  // Several blocks of draws, so every refill after the first is compared too;
+  // seeds with their top bits set and unset.
+  for (std::uint64_t seed : {0ULL, 1ULL, 5489ULL, 20261215ULL, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000001ULL}) {
+    std::mt19937_64 standard(seed);
+    Twister64 ours(seed);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+  }
+}
+
 TEST(SeededDice, SameSeedGivesTheSameRollsOnEveryMachine) {
   // mt19937_64 and the rejection step are both fixed, so these values hold
   // under any standard library.

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iostream>
+
+#include "support/Child.h"
 
 namespace chargen {
 namespace {
@@ -227,15 +230,24 @@ TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
 }
 
 TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  // Root reads every file, so the reader runs as nobody in a child process.
   Write("ranger.car", "1\r\n");
   std::filesystem::permissions(folder_ / "ranger.car", std::filesystem::perms::none);
-  try {
-    TextFile::Open(folder_, "ranger.car");
-    FAIL() << "an unreadable file was opened";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.Message(), "File access denied");
-  }
+  std::filesystem::permissions(folder_, std::filesystem::perms::all);  // nobody may look inside
+  const int status = testing::InChild(
+      [&] {
+        try {
+          TextFile::Open(folder_, "ranger.car");
+          std::cerr << "an unreadable file was opened\n";
+          return 1;
+        } catch (const IoError& error) {
+          if (error.Message() == "File access denied") return 0;
+          std::cerr << "the message was \"" << error.Message() << "\"\n";
+          return 2;
+        }
+      },
+      {.as_nobody = true});
+  EXPECT_EQ(status, 0);
 }
 
 TEST(IoErrorMessages, MapTheSystemErrors) {

@@ -11,13 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       "Elf-p.nam",    "Elf-sm.nam",   "Elf-sf.nam",   "Dwarf-m.nam",  "Dwarf-f.nam",  "warrior.skl",
       "ranger.skl",   "rogue.skl",    "academic.skl", "academic.car", "advanced.car", "artisans.car",
       "entertai.car", "magickal.car", "ranger.car",   "rogue.car",    "thieves.car",  "warrior.car"};
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  // One copy of the input, which every file is a part of.
+  const auto input = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = *input;
   MemoryFiles files;
   std::size_t start = 0;
   for (const char* name : kNames) {
     if (start > text.size()) break;  // the rest are missing
     const std::size_t end = std::min(text.find('\0', start), text.size());
-    files.Add(name, text.substr(start, end - start));
+    files.Add(name, input, text.substr(start, end - start));
     start = end + 1;
   }
   const DataReport report = CheckData(files);

@@ -77,4 +77,9 @@ CareerRecord ReadCareerRecord(TextFile file, const std::string& name);
 // above kMostAdvance or money dice above kMostMoneyDice is an IoError at its line.
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
 
+// ReadRecordBody without the exception: false, with failure set to what the
+// IoError would say, leaves the reader where ReadRecordBody would have thrown
+// (on a bad number's token, past a scheme number or money dice too high).
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, IoFailure& failure);
+
 }  // namespace chargen

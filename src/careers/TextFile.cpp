@@ -90,9 +90,13 @@ TextFile::TextFile(std::string name, std::string content)
     : TextFile(std::move(name), std::make_shared<const std::string>(std::move(content))) {}
 
 TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
+    : TextFile(std::move(name), content, std::string_view(*content)) {}
+
+TextFile::TextFile(std::string name, std::shared_ptr<const void> owner, std::string_view content)
     : name_(std::move(name)),
-      content_(std::move(content)),
-      end_(std::min(content_->find(kEndOfText), content_->size())) {}
+      owner_(std::move(owner)),
+      content_(content),
+      end_(std::min(content_.find(kEndOfText), content_.size())) {}
 
 bool TextFile::OnlyBlanksLeft() {
   while (!AtEnd() && IsBlank(At(position_))) ++position_;
@@ -112,7 +116,7 @@ int TextFile::Line() const {
 }
 
 int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
-  const char* text = content_->data();
+  const char* text = content_.data();
   int ends = 0;
   for (std::size_t at = from; at < to; ++at) {
     // CR LF is one line end, counted at its CR.
@@ -122,31 +126,42 @@ int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
 }
 
 std::int32_t TextFile::ReadNumber() {
-  if (OnlyBlanksLeft()) return 0;
+  std::int32_t value = 0;
+  if (!TryReadNumber(value)) throw ErrorHere(io_message::kInvalidNumber);
+  return value;
+}
+
+bool TextFile::TryReadNumber(std::int32_t& value) {
+  value = 0;
+  if (OnlyBlanksLeft()) return true;
   const std::size_t start = position_;
   // Most numbers are a few plain digits: they are read as they are passed.
   std::int64_t quick = 0;
   bool plain = true;
-  const char* text = content_->data();
+  const char* text = content_.data();
   while (!AtEnd() && !IsBlank(text[position_])) {
     const char c = text[position_++];
     plain = plain && c >= '0' && c <= '9' && position_ - start <= 9;  // 9 digits always fit
     if (plain) quick = quick * 10 + (c - '0');
   }
-  if (plain) return static_cast<std::int32_t>(quick);
+  if (plain) {
+    value = static_cast<std::int32_t>(quick);
+    return true;
+  }
 
   const std::size_t length = position_ - start;
   const char* first = text + start;
   const char* last = first + length;
   // from_chars takes a minus sign but not a plus.
   if (*first == '+' && length > 1 && first[1] != '-') ++first;
-  std::int32_t value = 0;
-  const auto [stop, error] = std::from_chars(first, last, value);
+  std::int32_t read = 0;
+  const auto [stop, error] = std::from_chars(first, last, read);
   if (length > kMaxNumberLength || error != std::errc() || stop != last) {
     position_ = start;
-    throw ErrorHere(io_message::kInvalidNumber);
+    return false;
   }
-  return value;
+  value = read;
+  return true;
 }
 
 std::string_view TextFile::TextAfterNumbers() {
@@ -155,7 +170,7 @@ std::string_view TextFile::TextAfterNumbers() {
 }
 
 std::string_view TextFile::WholeLine() {
-  const char* text = content_->data();
+  const char* text = content_.data();
   const std::size_t line_end = LineEnd(position_);
   const std::string_view line(text + position_, line_end - position_);
   position_ = line_end;
@@ -164,7 +179,7 @@ std::string_view TextFile::WholeLine() {
 }
 
 std::size_t TextFile::LineEnd(std::size_t from) const {
-  const char* text = content_->data();
+  const char* text = content_.data();
   // Eight characters at a time: the mask marks every character below 14
   // (and perhaps some just above one), of which only a CR or an LF ends the line.
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -187,7 +202,7 @@ std::size_t TextFile::LineEnd(std::size_t from) const {
 std::string_view TextFile::Token() const {
   std::size_t token_end = position_;
   while (token_end < end_ && !IsBlank(At(token_end))) ++token_end;
-  return std::string_view(*content_).substr(position_, token_end - position_);
+  return content_.substr(position_, token_end - position_);
 }
 
 }  // namespace chargen

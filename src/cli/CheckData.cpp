@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <concepts>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
@@ -41,10 +44,36 @@ constexpr std::array<NameList, 11> kNameLists = {{
     {"Dwarf-f.nam", 1000, false},
 }};
 
+// A part of a message shown as Quoted shows it.
+struct InQuotes {
+  std::string_view text;
+};
+
+std::size_t SizeOf(std::string_view text) { return text.size(); }
+std::size_t SizeOf(InQuotes part) { return part.text.size() + 2; }  // more only for escapes
+std::size_t SizeOf(std::integral auto) { return 20; }
+
+void Append(std::string& out, std::string_view text) { out += text; }
+void Append(std::string& out, InQuotes part) { AppendQuoted(out, part.text); }
+void Append(std::string& out, std::integral auto number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// A message of its parts (texts, numbers, quoted texts) in one piece: a
+// finding's text is built in a single allocation as a rule.
+template <typename... Parts>
+std::string Message(const Parts&... parts) {
+  std::string out;
+  out.reserve((SizeOf(parts) + ...));
+  (Append(out, parts), ...);
+  return out;
+}
+
 // "a Human", "an Elf".
-std::string WithArticle(const std::string& noun) {
+std::string_view Article(std::string_view noun) {
   const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
-  return (vowel ? "an " : "a ") + noun;
+  return vowel ? "an " : "a ";
 }
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
@@ -58,8 +87,8 @@ std::string BadNumber(std::string_view token) {
   const bool digits = std::any_of(token.begin(), token.end(), IsDigit);
   const auto letter = std::find_if(token.begin(), token.end(), IsLetter);
   if (!digits || letter == token.end()) return io_message::kInvalidNumber;
-  return io_message::kInvalidNumber + ": " + Quoted(token) + " has the letter " + std::string(1, *letter) +
-         " among its digits";
+  return Message(io_message::kInvalidNumber, ": ", InQuotes{token}, " has the letter ", std::string_view(&*letter, 1),
+                 " among its digits");
 }
 
 // How a line ends, for the check of line ends.
@@ -75,7 +104,7 @@ const char* Described(LineEnd end) {
   return "nothing";
 }
 
-bool IsClassFile(const std::string& file) {
+bool IsClassFile(std::string_view file) {
   return file == "academic.car" || file == "ranger.car" || file == "rogue.car" || file == "warrior.car";
 }
 
@@ -94,6 +123,10 @@ std::string KnownCodes() {
 // The lines of a text, whatever their ends; lines[0] is line 1.
 std::vector<std::string_view> LinesOf(std::string_view text) {
   std::vector<std::string_view> lines;
+  // No more lines than line-end characters and one.
+  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
+                                                       [](char c) { return c == '\r' || c == '\n'; })) +
+                1);
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
@@ -129,6 +162,8 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
     return PlacedText{entry.Text, file, name_line};
   };
   RecordTexts placed{record.Name, file, name_line, {}, {}};
+  placed.Skills.reserve(record.Skills.size());
+  placed.Trappings.reserve(record.Trappings.size());
   for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back(place(skill));
   for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back(place(trapping));
   return placed;
@@ -147,6 +182,7 @@ class Checker {
   explicit Checker(const DataFiles& files) : files_(files) {}
 
   DataReport Run() {
+    report_.Findings.reserve(64);
     for (const NameList& list : kNameLists) CheckNameList(list);
     for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
       CheckSkillList(SkillListOf(career_class));
@@ -176,7 +212,7 @@ class Checker {
   void Warning(const std::string& file, int line, std::string message) {
     Report(Severity::kWarning, file, line, std::move(message));
   }
-  void Error(const IoError& error) { Error(error.File(), error.Line(), error.Message()); }
+  void Error(const IoFailure& failure) { Error(failure.File, failure.Line, failure.Message); }
   void Add(std::vector<Finding> findings) {
     for (Finding& finding : findings) report_.Findings.push_back(std::move(finding));
   }
@@ -184,21 +220,21 @@ class Checker {
   // The file, with the slips of an editor reported: a byte-order mark (the
   // file is then checked as if it had none) and line ends that are not CR LF.
   std::optional<TextFile> Open(const std::string& name) {
-    try {
-      TextFile file = files_.Open(name);
-      ++report_.Files;
-      const std::string_view text = file.Text();
-      CheckLineEnds(file.Name(), text);
-      if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        Error(file.Name(), 1, "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
-                              "of its first line: save the file without one");
-        return TextFile(file.Name(), std::string(text.substr(kByteOrderMark.size())));
-      }
-      return file;
-    } catch (const IoError& error) {
-      Error(error);
+    IoFailure failure;
+    std::optional<TextFile> file = files_.TryOpen(name, failure);
+    if (!file) {
+      Error(failure);
       return std::nullopt;
     }
+    ++report_.Files;
+    const std::string_view text = file->Text();
+    CheckLineEnds(file->Name(), text);
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      Error(file->Name(), 1, "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+                             "of its first line: save the file without one");
+      return TextFile(file->Name(), std::string(text.substr(kByteOrderMark.size())));
+    }
+    return file;
   }
 
   // Data files end their lines in CR LF. A file whose lines all end in LF
@@ -217,8 +253,8 @@ class Checker {
       if (first == LineEnd::kNone) {
         first = end;
       } else if (end != first) {
-        Warning(name, line, std::string("the line ends are mixed: this line ends in ") + Described(end) +
-                                ", line 1 in " + Described(first));
+        Warning(name, line,
+                Message("the line ends are mixed: this line ends in ", Described(end), ", line 1 in ", Described(first)));
         return;
       }
     }
@@ -235,36 +271,39 @@ class Checker {
   void CheckNameList(const NameList& list) {
     std::optional<TextFile> file = Open(list.file);
     if (!file) return;
-    const std::string name = file->Name();
+    const std::string& name = file->Name();
     std::int32_t highest = 0;
     int entries = 0;
     int reached_line = 0;
-    std::set<std::string> drawable;
+    // A compound name asks for two different names: the first name that can
+    // be drawn, and whether another one can.
+    std::optional<std::string_view> first_drawable;
+    bool two_drawable = false;
     bool faulty = false;  // a bad number: what follows from it is not reported again
     while (!file->OnlyBlanksLeft()) {
       const int line = file->Line();
       if (reached_line != 0) {
-        Warning(name, line, "this entry and those after it are never read: the list reaches " +
-                                std::to_string(list.die) + " on line " + std::to_string(reached_line));
+        Warning(name, line, Message("this entry and those after it are never read: the list reaches ", list.die,
+                                    " on line ", reached_line));
         break;
       }
       std::int32_t threshold = 0;
-      try {
-        threshold = file->ReadNumber();
-      } catch (const IoError&) {
+      if (!file->TryReadNumber(threshold)) {
         NumberError(*file);
         faulty = true;
         continue;
       }
-      const std::string text = file->ReadTextAfterNumbers();
+      const std::string_view text = file->TextAfterNumbers();
       ++entries;
       if (threshold <= highest) {
-        Warning(name, line, Quoted(text) + " can never be drawn: its threshold " + std::to_string(threshold) +
-                                " does not rise above " + std::to_string(highest));
+        Warning(name, line, Message(InQuotes{text}, " can never be drawn: its threshold ", threshold,
+                                    " does not rise above ", highest));
       } else if (text.empty()) {
         Warning(name, line, "an entry without a name");
-      } else {
-        drawable.insert(text);
+      } else if (!first_drawable) {
+        first_drawable = text;
+      } else if (text != *first_drawable) {
+        two_drawable = true;
       }
       highest = std::max(highest, threshold);
       if (highest >= list.die) reached_line = line;
@@ -274,21 +313,22 @@ class Checker {
     if (entries == 0) {
       Error(name, 0, "the list holds no names");
     } else if (reached_line == 0) {
-      Error(name, 0, "the thresholds end at " + std::to_string(highest) + ", below " + std::to_string(list.die) +
-                         ": higher rolls find no name");
+      Error(name, 0, Message("the thresholds end at ", highest, ", below ", list.die, ": higher rolls find no name"));
     }
-    if (list.compound && entries > 0 && drawable.size() < 2) {
-      Warning(name, 0, "a compound name needs two different names, and this list can give only " +
-                           std::to_string(drawable.size()));
+    if (list.compound && entries > 0 && !two_drawable) {
+      Warning(name, 0, Message("a compound name needs two different names, and this list can give only ",
+                               first_drawable ? 1 : 0));
     }
   }
 
   void CheckSkillList(const std::string& list) {
     std::optional<TextFile> file = Open(list);
     if (!file) return;
-    const std::string name = file->Name();
+    const std::string& name = file->Name();
     std::array<std::int32_t, 5> highest{};
-    std::array<std::set<std::string>, 5> drawable;
+    // The different skills each race can draw, as far as a good list's number.
+    std::array<std::array<std::string_view, kSkillsAGoodListGives>, 5> drawable;
+    std::array<std::size_t, 5> drawable_count{};
     int lines = 0;
     bool faulty = false;  // a bad number: what follows from it is not reported again
     while (!file->OnlyBlanksLeft()) {
@@ -298,39 +338,43 @@ class Checker {
         break;
       }
       std::array<std::int32_t, 5> bounds{};
-      try {
-        for (std::int32_t& bound : bounds) bound = file->ReadNumber();
-      } catch (const IoError&) {
+      std::size_t read = 0;
+      while (read < bounds.size() && file->TryReadNumber(bounds[read])) ++read;
+      if (read < bounds.size()) {
         NumberError(*file);
         faulty = true;
         continue;
       }
-      const std::string skill = file->ReadTextAfterNumbers();
+      const std::string_view skill = file->TextAfterNumbers();
       ++lines;
-      if (!skill.empty()) list_skills_.push_back({skill, name, line});
+      if (!skill.empty()) list_skills_.push_back({std::string(skill), name, line});
       bool any_race = false;
       for (std::size_t race = 0; race < bounds.size(); ++race) {
         if (highest[race] < 100 && bounds[race] > highest[race]) {
           any_race = true;
-          if (!skill.empty()) drawable[race].insert(skill);
+          auto& seen = drawable[race];
+          std::size_t& count = drawable_count[race];
+          if (!skill.empty() && count < seen.size() && std::find(seen.begin(), seen.begin() + count, skill) == seen.begin() + count) {
+            seen[count++] = skill;
+          }
         }
         highest[race] = std::max(highest[race], bounds[race]);
       }
       if (skill.empty()) {
         Warning(name, line, "a line without a skill name");
       } else if (!any_race) {
-        Warning(name, line, Quoted(skill) + " can never be drawn by any race");
+        Warning(name, line, Message(InQuotes{skill}, " can never be drawn by any race"));
       }
     }
     report_.Skills += lines;
     if (faulty) return;
     for (std::size_t race = 0; race < highest.size(); ++race) {
       if (highest[race] < 100) {
-        Error(name, 0, std::string("the ") + kRaceNames[race] + " column ends at " + std::to_string(highest[race]) +
-                           ", below 100: higher rolls find no skill");
-      } else if (drawable[race].size() < kSkillsAGoodListGives) {
-        Warning(name, 0, WithArticle(kRaceNames[race]) + " can draw only " +
-                             std::to_string(drawable[race].size()) + " different skills from this list");
+        Error(name, 0, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+                               ", below 100: higher rolls find no skill"));
+      } else if (drawable_count[race] < kSkillsAGoodListGives) {
+        Warning(name, 0, Message(Article(kRaceNames[race]), kRaceNames[race], " can draw only ", drawable_count[race],
+                                 " different skills from this list"));
       }
     }
   }
@@ -338,35 +382,36 @@ class Checker {
   void ReadCareerFile(const std::string& file_name) {
     std::optional<TextFile> file = Open(file_name);
     if (!file) return;
-    const std::string name = file->Name();
+    const std::string& name = file->Name();
     shown_[file_name] = name;
     if (IsClassFile(file_name)) ReadTable(file_name, *file);
     auto& records = records_[file_name];
     const std::vector<std::string_view> lines = LinesOf(file->Text());
     while (!file->AtEnd()) {
       const int line = file->Line();
-      const std::string text = file->ReadWholeLine();
+      const std::string_view text = file->WholeLine();
       if (text.empty() || text[0] != '*') continue;
-      const std::string career = text.substr(1);
+      std::string career(text.substr(1));
       ++report_.Careers;
-      if (records.count(career) != 0) {
-        Warning(name, line, "a second record of " + Quoted(career) + ": only the one on line " +
-                                std::to_string(records[career].Line) + " is ever read");
+      if (const auto seen = records.find(career); seen != records.end()) {
+        Warning(name, line, Message("a second record of ", InQuotes{career}, ": only the one on line ",
+                                    seen->second.Line, " is ever read"));
         continue;
       }
-      try {
-        const CareerRecord record = ReadRecordBody(*file, career);
-        records[career] = {line, record.Exits};
+      CareerRecord record;
+      IoFailure failure;
+      if (TryReadRecordBody(*file, career, record, failure)) {
         texts_.push_back(Placed(record, name, line, lines));
-      } catch (const IoError& error) {
-        // The record exists, so exits to it are not reported again. The check
-        // goes on from the next name line: one fault, one finding.
-        records[career] = {line, {kNoExits}};
-        if (error.Message() == io_message::kInvalidNumber) {
-          NumberError(*file);
-        } else {
-          Error(error);
-        }
+        records.emplace(std::move(career), RecordSeen{line, std::move(record.Exits)});
+        continue;
+      }
+      // The record exists, so exits to it are not reported again. The check
+      // goes on from the next name line: one fault, one finding.
+      records.emplace(std::move(career), RecordSeen{line, {kNoExits}});
+      if (failure.Message == io_message::kInvalidNumber) {
+        NumberError(*file);
+      } else {
+        Error(failure);
       }
     }
   }
@@ -382,9 +427,8 @@ class Checker {
       TableLine line;
       line.Line = file.Line();
       std::size_t read = 0;
-      try {
-        for (; read < line.Bounds.size(); ++read) line.Bounds[read] = file.ReadNumber();
-      } catch (const IoError&) {
+      while (read < line.Bounds.size() && file.TryReadNumber(line.Bounds[read])) ++read;
+      if (read < line.Bounds.size()) {
         const std::string_view token = file.Token();
         if (read == 0 && std::none_of(token.begin(), token.end(), IsDigit)) {
           // After a faulty line, that line was most likely the table's end.
@@ -423,7 +467,7 @@ class Checker {
         // Its bounds are not all known: only its careers are checked.
         for (const TableLine& line : table) {
           if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
-            Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+            Error(name, line.Line, Message(InQuotes{line.Career}, " has no record in this file"));
           }
         }
         continue;
@@ -442,18 +486,19 @@ class Checker {
           if (highest[race] < 100 && table[i].Bounds[race] > highest[race]) any_race = true;
           highest[race] = std::max(highest[race], table[i].Bounds[race]);
         }
-        if (!any_race) Warning(name, table[i].Line, Quoted(table[i].Career) + " can never be drawn by any race");
+        if (!any_race) {
+          Warning(name, table[i].Line, Message(InQuotes{table[i].Career}, " can never be drawn by any race"));
+        }
       }
       for (std::size_t race = 0; race < highest.size() && table.size() > 1; ++race) {
         if (highest[race] < 100) {
-          Error(name, table.back().Line, std::string("the ") + kRaceNames[race] + " column ends at " +
-                                             std::to_string(highest[race]) +
-                                             ", below 100: higher rolls read past the table");
+          Error(name, table.back().Line, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+                                                 ", below 100: higher rolls read past the table"));
         }
       }
       for (const TableLine& line : table) {
         if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
-          Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+          Error(name, line.Line, Message(InQuotes{line.Career}, " has no record in this file"));
         }
       }
     }
@@ -478,7 +523,7 @@ class Checker {
         });
         if (only_itself) {
           Warning(shown_[file], record.Line,
-                  Quoted(career) + " exits only to itself: an advancement from it enters it again");
+                  Message(InQuotes{career}, " exits only to itself: an advancement from it enters it again"));
         }
       }
     }
@@ -489,17 +534,19 @@ class Checker {
     const std::string target = FileOfCode(code);
     const std::string career = ExitCareerName(entry);
     if (target.empty()) {
-      Error(shown, line, "the exit " + Quoted(entry) + " names the file code " + Quoted(code) +
-                             ", which is none of " + KnownCodes());
+      Error(shown, line, Message("the exit ", InQuotes{entry}, " names the file code ", InQuotes{code},
+                                 ", which is none of ", KnownCodes()));
       return;
     }
     if (FamilyNamed(career) != nullptr) return;  // its subcareers are checked with the family
     if (code == "Mag" && !HasMagickLevel(career)) {
-      Warning(shown, line, "the exit to " + Quoted(career) + " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives no magick points");
+      Warning(shown, line, Message("the exit to ", InQuotes{career},
+                                   " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
+                                   "no magick points"));
     }
     if (records_.count(target) != 0 && !HasRecord(target, career)) {
-      Error(shown, line, "the exit " + Quoted(entry) + " leads to " + Quoted(career) + ", which has no record in " +
-                             Quoted(target));
+      Error(shown, line, Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career},
+                                 ", which has no record in ", InQuotes{target}));
     }
   }
 
@@ -508,8 +555,8 @@ class Checker {
       if (records_.count(family.File) == 0) continue;  // the missing file is reported already
       for (const std::string& subcareer : SubcareersOf(family)) {
         if (!HasRecord(family.File, subcareer)) {
-          Error(shown_[family.File], 0, "there is no record of " + Quoted(subcareer) + ", which the " +
-                                            family.Name + " family can enter");
+          Error(shown_[family.File], 0, Message("there is no record of ", InQuotes{subcareer}, ", which the ",
+                                                family.Name, " family can enter"));
         }
       }
     }
@@ -547,7 +594,7 @@ class Checker {
       for (const auto& [career, record] : records) {
         if (reached.count({file, career}) == 0) {
           Warning(shown_[file], record.Line,
-                  Quoted(career) + " is never reached: no class table and no exit leads to it");
+                  Message(InQuotes{career}, " is never reached: no class table and no exit leads to it"));
         }
       }
     }
@@ -573,10 +620,9 @@ int DataReport::Count(Finding::Severity level) const {
 DataReport CheckData(const DataFiles& files) { return Checker(files).Run(); }
 
 std::string FormatFinding(const Finding& finding) {
-  std::string text = finding.File;
-  if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
-  text += finding.Level == Severity::kError ? ": error: " : ": warning: ";
-  return text + finding.Message;
+  const std::string_view level = finding.Level == Severity::kError ? ": error: " : ": warning: ";
+  if (finding.Line > 0) return Message(finding.File, ":", finding.Line, level, finding.Message);
+  return Message(finding.File, level, finding.Message);
 }
 
 std::string FormatSummary(const DataReport& report) {

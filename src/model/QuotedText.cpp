@@ -47,11 +47,35 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
 std::string Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendEscaped(out, text);
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  AppendQuoted(out, text);
+  return out;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  AppendEscaped(out, text);
+  out += '"';
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII other than the backslash stands as it is: a run of it
+    // goes in whole.
+    std::size_t run = i;
+    while (run < text.size() && text[run] >= 0x20 && text[run] < 0x7F && text[run] != '\\') ++run;
+    out.append(text.substr(i, run - i));
+    i = run;
+    if (i == text.size()) break;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      if (c == '\\') out += '\\';
-      out += static_cast<char>(c);
+    if (c == '\\') {
+      out += "\\\\";
       ++i;
     } else if (c >= 0x80) {
       const std::size_t length = Utf8Length(text, i);
@@ -73,9 +97,6 @@ std::string Escaped(std::string_view text) {
       ++i;
     }
   }
-  return out;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text) + "\""; }
 
 }  // namespace chargen

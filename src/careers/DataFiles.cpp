@@ -25,7 +25,13 @@ void MemoryFiles::Add(const std::string& name, std::string content) {
 }
 
 void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content) {
-  files_[name] = Content{std::move(owner), content};
+  const auto at = std::lower_bound(files_.begin(), files_.end(), name,
+                                   [](const File& file, const std::string& key) { return file.name < key; });
+  if (at != files_.end() && at->name == name) {
+    *at = File{name, std::move(owner), content};
+  } else {
+    files_.insert(at, File{name, std::move(owner), content});
+  }
 }
 
 TextFile MemoryFiles::Open(const std::string& name) const {
@@ -36,17 +42,17 @@ TextFile MemoryFiles::Open(const std::string& name) const {
 }
 
 std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, IoFailure& failure) const {
-  auto found = files_.find(name);
-  if (found == files_.end()) {
-    // The map is in name order, so the first match is the one a folder gives.
-    found = std::find_if(files_.begin(), files_.end(),
-                         [&](const auto& file) { return SameIgnoringCase(file.first, name); });
+  auto found = std::lower_bound(files_.begin(), files_.end(), name,
+                                [](const File& file, const std::string& key) { return file.name < key; });
+  if (found == files_.end() || found->name != name) {
+    // The files are in name order, so the first match is the one a folder gives.
+    found = std::find_if(files_.begin(), files_.end(), [&](const File& file) { return SameIgnoringCase(file.name, name); });
   }
   if (found == files_.end()) {
     failure = {io_message::kFileNotFound, name, 0};
     return std::nullopt;
   }
-  return TextFile(found->first, found->second.owner, found->second.text);
+  return TextFile(found->name, found->owner, found->text);
 }
 
 std::shared_ptr<const ParsedFile> DataFiles::Load(const std::string& name) const {

@@ -86,11 +86,12 @@ class MemoryFiles final : public DataFiles {
   std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const override;
 
  private:
-  struct Content {
+  struct File {
+    std::string name;
     std::shared_ptr<const void> owner;
     std::string_view text;
   };
-  std::map<std::string, Content> files_;
+  std::vector<File> files_;  // in name order
 };
 
 // The files of a folder, each read at its first open and kept: for a batch of

@@ -117,10 +117,11 @@ int TextFile::Line() const {
 
 int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
   const char* text = content_.data();
+  const std::string_view stretch = content_.substr(0, to);
   int ends = 0;
-  for (std::size_t at = from; at < to; ++at) {
+  for (std::size_t at = FindLineEnd(stretch, from); at < to; at = FindLineEnd(stretch, at + 1)) {
     // CR LF is one line end, counted at its CR.
-    ends += text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r'));
+    ends += text[at] == '\r' || at == 0 || text[at - 1] != '\r';
   }
   return ends;
 }
@@ -171,32 +172,33 @@ std::string_view TextFile::TextAfterNumbers() {
 
 std::string_view TextFile::WholeLine() {
   const char* text = content_.data();
-  const std::size_t line_end = LineEnd(position_);
+  const std::size_t line_end = FindLineEnd(Text(), position_);
   const std::string_view line(text + position_, line_end - position_);
   position_ = line_end;
   if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
   return line;
 }
 
-std::size_t TextFile::LineEnd(std::size_t from) const {
-  const char* text = content_.data();
-  // Eight characters at a time: the mask marks every character below 14
-  // (and perhaps some just above one), of which only a CR or an LF ends the line.
+std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+  const char* chars = text.data();
+  const std::size_t end = text.size();
+  // The mask marks every character below 14 (and perhaps some just above
+  // one), of which only a CR or an LF ends the line.
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t at = from;
-  for (; at + 8 <= end_; at += 8) {
+  for (; at + 8 <= end; at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, text + at, 8);
+    std::memcpy(&word, chars + at, 8);
     for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
       const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
-      if (text[candidate] == '\r' || text[candidate] == '\n') return candidate;
+      if (chars[candidate] == '\r' || chars[candidate] == '\n') return candidate;
     }
   }
-  for (; at < end_; ++at) {
-    if (text[at] == '\r' || text[at] == '\n') return at;
+  for (; at < end; ++at) {
+    if (chars[at] == '\r' || chars[at] == '\n') return at;
   }
-  return end_;
+  return end;
 }
 
 std::string_view TextFile::Token() const {

@@ -88,8 +88,6 @@ class TextFile {
 
  private:
   char At(std::size_t index) const { return content_[index]; }
-  // Where the line that holds from ends: its CR or LF, else end_.
-  std::size_t LineEnd(std::size_t from) const;
 
   std::string name_;
   std::shared_ptr<const void> owner_;  // keeps content_ alive
@@ -103,6 +101,10 @@ class TextFile {
   mutable std::size_t counted_ = 0;  // line_ is the line of this position
   mutable int line_ = 1;
 };
+
+// Where the line that holds text[from] ends: at the first CR or LF at or
+// after from, else at the end of text. Eight characters at a time.
+std::size_t FindLineEnd(std::string_view text, std::size_t from);
 
 // The longest token a number may be written with.
 inline constexpr std::size_t kMaxNumberLength = 32;

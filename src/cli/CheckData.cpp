@@ -122,14 +122,12 @@ std::string KnownCodes() {
 
 // The lines of a text, whatever their ends; lines[0] is line 1.
 std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::size_t ends = 0;  // line-end characters: no more lines than these and one
+  for (std::size_t at = FindLineEnd(text, 0); at < text.size(); at = FindLineEnd(text, at + 1)) ++ends;
   std::vector<std::string_view> lines;
-  // No more lines than line-end characters and one.
-  lines.reserve(static_cast<std::size_t>(std::count_if(text.begin(), text.end(),
-                                                       [](char c) { return c == '\r' || c == '\n'; })) +
-                1);
+  lines.reserve(ends + 1);
   for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = FindLineEnd(text, start);
     lines.push_back(text.substr(start, end - start));
     if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
     start = end + 1;
@@ -177,9 +175,29 @@ struct RecordSeen {
 // A career as the rules reach it: the file it is read from and its name.
 using Place = std::pair<std::string, std::string>;
 
+// What the check has seen of a career file.
+struct CareerFileSeen {
+  std::string File;      // its plain name: "warrior.car"
+  bool Read = false;     // it could be opened
+  std::string Shown;     // the name it was found under
+  bool HasTable = false;  // a class file whose career table was read
+  std::vector<TableLine> Table;
+  bool FaultyTable = false;  // with a table line that could not be read
+  std::map<std::string, RecordSeen> Records;
+};
+
 class Checker {
  public:
-  explicit Checker(const DataFiles& files) : files_(files) {}
+  explicit Checker(const DataFiles& files) : files_(files) {
+    career_files_.reserve(AllFileCodes().size());
+    for (const std::string& code : AllFileCodes()) {
+      CareerFileSeen seen;
+      seen.File = FileOfCode(code);
+      career_files_.push_back(std::move(seen));
+    }
+    std::sort(career_files_.begin(), career_files_.end(),
+              [](const CareerFileSeen& a, const CareerFileSeen& b) { return a.File < b.File; });
+  }
 
   DataReport Run() {
     report_.Findings.reserve(64);
@@ -187,7 +205,7 @@ class Checker {
     for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
       CheckSkillList(SkillListOf(career_class));
     }
-    for (const std::string& code : AllFileCodes()) ReadCareerFile(FileOfCode(code));
+    for (const std::string& code : AllFileCodes()) ReadCareerFile(*Seen(FileOfCode(code)));
     CheckTables();
     CheckExits();
     CheckFamilies();
@@ -243,8 +261,7 @@ class Checker {
   void CheckLineEnds(const std::string& name, std::string_view text) {
     LineEnd first = LineEnd::kNone;
     int line = 1;
-    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
-         at = text.find_first_of("\r\n", at + 1), ++line) {
+    for (std::size_t at = FindLineEnd(text, 0); at < text.size(); at = FindLineEnd(text, at + 1), ++line) {
       LineEnd end = LineEnd::kLf;
       if (text[at] == '\r') {
         end = at + 1 < text.size() && text[at + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
@@ -379,13 +396,14 @@ class Checker {
     }
   }
 
-  void ReadCareerFile(const std::string& file_name) {
-    std::optional<TextFile> file = Open(file_name);
+  void ReadCareerFile(CareerFileSeen& seen) {
+    std::optional<TextFile> file = Open(seen.File);
     if (!file) return;
     const std::string& name = file->Name();
-    shown_[file_name] = name;
-    if (IsClassFile(file_name)) ReadTable(file_name, *file);
-    auto& records = records_[file_name];
+    seen.Read = true;
+    seen.Shown = name;
+    if (IsClassFile(seen.File)) ReadTable(seen, *file);
+    auto& records = seen.Records;
     const std::vector<std::string_view> lines = LinesOf(file->Text());
     while (!file->AtEnd()) {
       const int line = file->Line();
@@ -420,7 +438,7 @@ class Checker {
   // A line with a bad number is reported and passed over; a table that runs
   // into a line that is no table line at all (a record's name line) has lost
   // its end.
-  void ReadTable(const std::string& file_name, TextFile file) {
+  void ReadTable(CareerFileSeen& seen, TextFile file) {
     std::vector<TableLine> table;
     bool faulty = false;
     while (!file.OnlyBlanksLeft()) {
@@ -447,23 +465,41 @@ class Checker {
       table.push_back(std::move(line));
       if (table.back().Bounds[4] >= 100) break;
     }
-    tables_[file_name] = std::move(table);
-    if (faulty) faulty_tables_.insert(file_name);
+    seen.HasTable = true;
+    seen.Table = std::move(table);
+    seen.FaultyTable = faulty;
   }
 
-  bool HasRecord(const std::string& file, const std::string& career) const {
-    const auto found = records_.find(file);
-    return found != records_.end() && found->second.count(career) != 0;
+  // The career file of that plain name, or nullptr for none ("").
+  CareerFileSeen* Seen(std::string_view file) {
+    for (CareerFileSeen& seen : career_files_) {
+      if (seen.File == file) return &seen;
+    }
+    return nullptr;
+  }
+
+  // The career file of that plain name if it could be opened.
+  const CareerFileSeen* Read(std::string_view file) {
+    const CareerFileSeen* seen = Seen(file);
+    return seen != nullptr && seen->Read ? seen : nullptr;
+  }
+
+  bool HasRecord(const std::string& file, const std::string& career) {
+    const CareerFileSeen* seen = Read(file);
+    return seen != nullptr && seen->Records.count(career) != 0;
   }
 
   void CheckTables() {
-    for (const auto& [file, table] : tables_) {
-      const std::string& name = shown_[file];
+    for (const CareerFileSeen& seen : career_files_) {
+      if (!seen.HasTable) continue;
+      const std::string& file = seen.File;
+      const std::vector<TableLine>& table = seen.Table;
+      const std::string& name = seen.Shown;
       if (table.empty()) {
-        if (faulty_tables_.count(file) == 0) Error(name, 0, "the file has no career table");
+        if (!seen.FaultyTable) Error(name, 0, "the file has no career table");
         continue;
       }
-      if (faulty_tables_.count(file) != 0) {
+      if (seen.FaultyTable) {
         // Its bounds are not all known: only its careers are checked.
         for (const TableLine& line : table) {
           if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
@@ -505,16 +541,17 @@ class Checker {
   }
 
   void CheckExits() {
-    for (const auto& [file, records] : records_) {
-      for (const auto& [career, record] : records) {
+    for (const CareerFileSeen& seen : career_files_) {
+      const std::string& file = seen.File;
+      for (const auto& [career, record] : seen.Records) {
         if (record.Exits.front() == kNoExits) {
           if (record.Exits.size() > 1) {
-            Warning(shown_[file], record.Line + 2, "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
+            Warning(seen.Shown, record.Line + 2, "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
           }
           continue;
         }
         for (std::size_t i = 0; i < record.Exits.size(); ++i) {
-          CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
+          CheckExit(seen.Shown, record.Line + 1 + static_cast<int>(i), record.Exits[i]);
         }
         const std::string& name = career;
         const std::string& in_file = file;
@@ -522,7 +559,7 @@ class Checker {
           return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == in_file;
         });
         if (only_itself) {
-          Warning(shown_[file], record.Line,
+          Warning(seen.Shown, record.Line,
                   Message(InQuotes{career}, " exits only to itself: an advancement from it enters it again"));
         }
       }
@@ -544,7 +581,7 @@ class Checker {
                                    " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
                                    "no magick points"));
     }
-    if (records_.count(target) != 0 && !HasRecord(target, career)) {
+    if (Read(target) != nullptr && !HasRecord(target, career)) {
       Error(shown, line, Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career},
                                  ", which has no record in ", InQuotes{target}));
     }
@@ -552,10 +589,11 @@ class Checker {
 
   void CheckFamilies() {
     for (const CareerFamily& family : CareerFamilies()) {
-      if (records_.count(family.File) == 0) continue;  // the missing file is reported already
+      const CareerFileSeen* seen = Read(family.File);
+      if (seen == nullptr) continue;  // the missing file is reported already
       for (const std::string& subcareer : SubcareersOf(family)) {
-        if (!HasRecord(family.File, subcareer)) {
-          Error(shown_[family.File], 0, Message("there is no record of ", InQuotes{subcareer}, ", which the ",
+        if (seen->Records.count(subcareer) == 0) {
+          Error(seen->Shown, 0, Message("there is no record of ", InQuotes{subcareer}, ", which the ",
                                                 family.Name, " family can enter"));
         }
       }
@@ -576,24 +614,25 @@ class Checker {
         to_visit.push_back({file, career});
       }
     };
-    for (const auto& [file, table] : tables_) {
-      for (const TableLine& line : table) reach(file, line.Career);
+    for (const CareerFileSeen& seen : career_files_) {
+      if (!seen.HasTable) continue;
+      for (const TableLine& line : seen.Table) reach(seen.File, line.Career);
     }
     while (!to_visit.empty()) {
       const auto [file, career] = to_visit.back();
       to_visit.pop_back();
-      const auto records = records_.find(file);
-      if (records == records_.end()) continue;
-      const auto record = records->second.find(career);
-      if (record == records->second.end() || record->second.Exits.front() == kNoExits) continue;
+      const CareerFileSeen* seen = Read(file);
+      if (seen == nullptr) continue;
+      const auto record = seen->Records.find(career);
+      if (record == seen->Records.end() || record->second.Exits.front() == kNoExits) continue;
       for (const std::string& entry : record->second.Exits) {
         reach(FileOfCode(ExitFileCode(entry)), ExitCareerName(entry));
       }
     }
-    for (const auto& [file, records] : records_) {
-      for (const auto& [career, record] : records) {
-        if (reached.count({file, career}) == 0) {
-          Warning(shown_[file], record.Line,
+    for (const CareerFileSeen& seen : career_files_) {
+      for (const auto& [career, record] : seen.Records) {
+        if (reached.count({seen.File, career}) == 0) {
+          Warning(seen.Shown, record.Line,
                   Message(InQuotes{career}, " is never reached: no class table and no exit leads to it"));
         }
       }
@@ -604,10 +643,7 @@ class Checker {
   DataReport report_;
   std::vector<PlacedText> list_skills_;  // every named line of the skill lists, in file order
   std::vector<RecordTexts> texts_;       // every record read, in file-code order
-  std::map<std::string, std::string> shown_;  // career file -> the name it was found under
-  std::map<std::string, std::vector<TableLine>> tables_;
-  std::set<std::string> faulty_tables_;  // class files with a table line that could not be read
-  std::map<std::string, std::map<std::string, RecordSeen>> records_;
+  std::vector<CareerFileSeen> career_files_;  // in file-name order
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "cli/DataLints.h"
 
 #include <algorithm>
-#include <map>
+#include <numeric>
 #include <set>
+#include <string_view>
 
 #include "model/QuotedText.h"
 
@@ -13,23 +14,25 @@ namespace {
 bool IsAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The words of a text in lower case: "Arrows or Bolts - 20" gives arrows, or, bolts, 20.
-std::set<std::string> WordsOf(const std::string& text) {
-  std::set<std::string> words;
-  std::string word;
-  for (const char c : text + " ") {
-    if (IsAlphanumeric(c)) {
-      word += Lower(c);
-    } else if (!word.empty()) {
-      words.insert(word);
-      word.clear();
+// Whether a word of the text, in any letter case, is one of any (each in lower
+// case). The words of "Arrows or Bolts - 20" are arrows, or, bolts and 20.
+bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
+  for (std::size_t start = 0; start < text.size();) {
+    if (!IsAlphanumeric(text[start])) {
+      ++start;
+      continue;
     }
+    std::size_t end = start;
+    while (end < text.size() && IsAlphanumeric(text[end])) ++end;
+    const std::string_view word = text.substr(start, end - start);
+    const bool found = std::any_of(any.begin(), any.end(), [&](const std::string& candidate) {
+      return std::equal(word.begin(), word.end(), candidate.begin(), candidate.end(),
+                        [](char c, char lower) { return Lower(c) == lower; });
+    });
+    if (found) return true;
+    start = end;
   }
-  return words;
-}
-
-bool HasAnyWord(const std::set<std::string>& words, const std::vector<std::string>& any) {
-  return std::any_of(any.begin(), any.end(), [&](const std::string& word) { return words.count(word) != 0; });
+  return false;
 }
 
 const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt",  "bolts",   "quarrel", "quarrels",
@@ -59,26 +62,33 @@ Finding Warning(const PlacedText& at, std::string message) {
 
 }  // namespace
 
-std::string LookAlikeKey(const std::string& text) {
-  std::string key;
+namespace {
+
+void AppendLookAlikeKey(std::string& key, std::string_view text) {
   for (const char c : text) {
     if (IsAlphanumeric(c)) key += Lower(c);
   }
+}
+
+}  // namespace
+
+std::string LookAlikeKey(const std::string& text) {
+  std::string key;
+  AppendLookAlikeKey(key, text);
   return key;
 }
 
 std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trapping) {
-  const std::set<std::string> words = WordsOf(trapping);
-  if (HasAnyWord(words, kAmmunitionWords)) return {};
+  if (HasAnyWord(trapping, kAmmunitionWords)) return {};
   std::vector<std::vector<std::string>> needed;
   for (const MissileKind& kind : MissileKinds()) {
-    if (HasAnyWord(words, kind.Weapon)) needed.push_back(kind.Ammunition);
+    if (HasAnyWord(trapping, kind.Weapon)) needed.push_back(kind.Ammunition);
   }
   return needed;
 }
 
 bool IsAmmunitionOf(const std::string& trapping, const std::vector<std::string>& words) {
-  return HasAnyWord(WordsOf(trapping), words);
+  return HasAnyWord(trapping, words);
 }
 
 std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
@@ -105,32 +115,67 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
   // The spelling used most often (the first of equals) stands for its key;
   // every other spelling is reported where it first stands.
   auto check = [&findings](const char* what, const std::vector<const PlacedText*>& texts) {
-    std::map<std::string, int> uses;                       // text -> how often it stands
-    std::map<std::string, const PlacedText*> first_place;  // text -> where it first stands
-    std::vector<const PlacedText*> spellings;              // each text once, in order of first place
-    for (const PlacedText* text : texts) {
-      if (uses[text->Text]++ == 0) {
-        first_place[text->Text] = text;
-        spellings.push_back(text);
+    // Each text once, in order of first place, with how often it stands.
+    struct Spelling {
+      std::size_t first = 0;  // in texts
+      int uses = 0;
+      std::size_t key_start = 0, key_size = 0;  // in keys
+    };
+    std::vector<std::size_t> by_text(texts.size());
+    std::iota(by_text.begin(), by_text.end(), std::size_t{0});
+    std::stable_sort(by_text.begin(), by_text.end(),
+                     [&](std::size_t a, std::size_t b) { return texts[a]->Text < texts[b]->Text; });
+    std::vector<Spelling> spellings;
+    for (std::size_t i = 0; i < by_text.size();) {
+      std::size_t same = i + 1;
+      while (same < by_text.size() && texts[by_text[same]]->Text == texts[by_text[i]]->Text) ++same;
+      spellings.push_back({by_text[i], static_cast<int>(same - i)});
+      i = same;
+    }
+    std::sort(spellings.begin(), spellings.end(),
+              [](const Spelling& a, const Spelling& b) { return a.first < b.first; });
+    std::string keys;
+    for (Spelling& spelling : spellings) {
+      spelling.key_start = keys.size();
+      AppendLookAlikeKey(keys, texts[spelling.first]->Text);
+      spelling.key_size = keys.size() - spelling.key_start;
+    }
+    auto key = [&](std::size_t s) { return std::string_view(keys).substr(spellings[s].key_start, spellings[s].key_size); };
+    // The spelling that stands for each one's key: of those with the key, the
+    // first of the most used.
+    std::vector<std::size_t> by_key(spellings.size());
+    std::iota(by_key.begin(), by_key.end(), std::size_t{0});
+    std::stable_sort(by_key.begin(), by_key.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+    std::vector<std::size_t> usual(spellings.size());
+    for (std::size_t i = 0; i < by_key.size();) {
+      std::size_t same = i + 1;
+      while (same < by_key.size() && key(by_key[same]) == key(by_key[i])) ++same;
+      std::size_t best = by_key[i];
+      for (std::size_t k = i; k < same; ++k) {
+        if (spellings[by_key[k]].uses > spellings[best].uses) best = by_key[k];
       }
+      for (std::size_t k = i; k < same; ++k) usual[by_key[k]] = best;
+      i = same;
     }
-    std::map<std::string, const PlacedText*> usual;  // key -> its most used spelling
-    for (const PlacedText* text : spellings) {
-      const std::string key = LookAlikeKey(text->Text);
-      if (key.empty()) continue;
-      const auto [at, inserted] = usual.emplace(key, text);
-      if (!inserted && uses[text->Text] > uses[at->second->Text]) at->second = text;
-    }
-    for (const PlacedText* text : spellings) {
-      const auto at = usual.find(LookAlikeKey(text->Text));
-      if (at == usual.end() || at->second == text) continue;
-      findings.push_back(Warning(*text, std::string("the ") + what + " " + Quoted(text->Text) + " differs from " +
-                                            Quoted(at->second->Text) + " (" + Where(*at->second) +
-                                            ") only in case, spacing or punctuation: one thing, one spelling"));
+    for (std::size_t s = 0; s < spellings.size(); ++s) {
+      if (key(s).empty() || usual[s] == s) continue;
+      const PlacedText& text = *texts[spellings[s].first];
+      const PlacedText& stands = *texts[spellings[usual[s]].first];
+      findings.push_back(Warning(text, std::string("the ") + what + " " + Quoted(text.Text) + " differs from " +
+                                           Quoted(stands.Text) + " (" + Where(stands) +
+                                           ") only in case, spacing or punctuation: one thing, one spelling"));
     }
   };
   std::vector<const PlacedText*> skills;
   std::vector<const PlacedText*> trappings;
+  std::size_t skill_count = skill_lists.size();
+  std::size_t trapping_count = 0;
+  for (const RecordTexts& record : records) {
+    skill_count += record.Skills.size();
+    trapping_count += record.Trappings.size();
+  }
+  skills.reserve(skill_count);
+  trappings.reserve(trapping_count);
   for (const PlacedText& skill : skill_lists) skills.push_back(&skill);
   for (const RecordTexts& record : records) {
     for (const PlacedText& skill : record.Skills) skills.push_back(&skill);

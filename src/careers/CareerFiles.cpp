@@ -67,11 +67,12 @@ std::string ClassFileOf(const std::string& career_class) {
   throw CommandError("There is no career class " + Quoted(career_class));
 }
 
-std::string FileOfCode(const std::string& code) {
+const std::string& FileOfCode(const std::string& code) {
+  static const std::string kNone;
   for (const CodedFile& coded : CodedFiles()) {
     if (coded.code == code) return coded.file;
   }
-  return {};
+  return kNone;
 }
 
 const std::vector<std::string>& AllFileCodes() {

@@ -17,7 +17,7 @@ std::string ClassFileOf(const std::string& career_class);
 
 // The file a file code names ("War" -> "warrior.car", ...); empty for an
 // unknown code.
-std::string FileOfCode(const std::string& code);
+const std::string& FileOfCode(const std::string& code);
 
 // The file codes, in the order of their files' names.
 const std::vector<std::string>& AllFileCodes();

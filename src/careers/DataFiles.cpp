@@ -25,6 +25,10 @@ void MemoryFiles::Add(const std::string& name, std::string content) {
 }
 
 void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content) {
+  if (files_.empty() || files_.back().name < name) {  // added in name order
+    files_.push_back(File{name, std::move(owner), content});
+    return;
+  }
   const auto at = std::lower_bound(files_.begin(), files_.end(), name,
                                    [](const File& file, const std::string& key) { return file.name < key; });
   if (at != files_.end() && at->name == name) {

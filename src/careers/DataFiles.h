@@ -82,6 +82,9 @@ class MemoryFiles final : public DataFiles {
   // files cut from one text, none copied.
   void Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content);
 
+  // Room for that many files; files added in name order then cost no move.
+  void Reserve(std::size_t files) { files_.reserve(files); }
+
   TextFile Open(const std::string& name) const override;
   std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const override;
 

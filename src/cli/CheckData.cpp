@@ -120,32 +120,30 @@ std::string KnownCodes() {
   return codes;
 }
 
-// The lines of a text, whatever their ends; lines[0] is line 1.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::size_t ends = 0;  // line-end characters: no more lines than these and one
-  for (std::size_t at = FindLineEnd(text, 0); at < text.size(); at = FindLineEnd(text, at + 1)) ++ends;
-  std::vector<std::string_view> lines;
-  lines.reserve(ends + 1);
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = FindLineEnd(text, start);
-    lines.push_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return lines;
+// Where the line after the one that starts at start begins: past its CR, LF
+// or CR LF. Past the end of text (text.size() + 1) after the last line.
+std::size_t NextLine(std::string_view text, std::size_t start) {
+  std::size_t end = FindLineEnd(text, start);
+  if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+  return end + 1;
 }
 
-// The line of each skill and trapping of a record whose name line is name_line:
-// each entry is looked for, in order, among the lines after the record's exits
-// as "<chance> <text>". An entry not found in that layout is placed on the
-// name line.
-RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line,
-                   const std::vector<std::string_view>& lines) {
-  // The line after the record's exits and their end.
-  std::size_t next = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
+// The line of each skill and trapping of a record whose name line is name_line
+// and whose body begins at body in text: each entry is looked for, in order,
+// among the lines after the record's exits as "<chance> <text>". An entry not
+// found in that layout is placed on the name line.
+RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line, std::string_view text,
+                   std::size_t body) {
+  // The line after the record's exits and their end: where it starts, and its
+  // number less one.
+  std::size_t next = body;
+  for (std::size_t skipped = 0; skipped <= record.Exits.size() && next <= text.size(); ++skipped) {
+    next = NextLine(text, next);
+  }
+  std::size_t next_index = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
   auto place = [&](const ChanceEntry& entry) {
-    for (std::size_t at = next; at < lines.size(); ++at) {
-      std::string_view line = lines[at];
+    for (std::size_t start = next, at = next_index; start <= text.size(); start = NextLine(text, start), ++at) {
+      std::string_view line = text.substr(start, FindLineEnd(text, start) - start);
       if (!line.empty() && line.front() == '*') break;  // the next record
       const std::size_t space = line.find(' ');
       if (space == std::string_view::npos) continue;
@@ -153,7 +151,8 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
       while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
       while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
       if (line == entry.Text) {
-        next = at + 1;
+        next = NextLine(text, start);
+        next_index = at + 1;
         return PlacedText{entry.Text, file, static_cast<int>(at) + 1};
       }
     }
@@ -174,6 +173,24 @@ struct RecordSeen {
 
 // A career as the rules reach it: the file it is read from and its name.
 using Place = std::pair<std::string, std::string>;
+
+// For each subcareer of the family, in order, what the check says when no
+// record of it is found: data sets cut short miss most of them, so these
+// messages are built once.
+const std::vector<std::string>& NoRecordOf(const CareerFamily& family) {
+  static const std::vector<std::vector<std::string>> messages = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const CareerFamily& each : CareerFamilies()) {
+      std::vector<std::string>& of_family = all.emplace_back();
+      for (const std::string& subcareer : SubcareersOf(each)) {
+        of_family.push_back(
+            Message("there is no record of ", InQuotes{subcareer}, ", which the ", each.Name, " family can enter"));
+      }
+    }
+    return all;
+  }();
+  return messages[static_cast<std::size_t>(&family - CareerFamilies().data())];
+}
 
 // What the check has seen of a career file.
 struct CareerFileSeen {
@@ -222,7 +239,11 @@ class Checker {
 
  private:
   void Report(Severity level, const std::string& file, int line, std::string message) {
-    report_.Findings.push_back({level, file, line, std::move(message)});
+    Finding& finding = report_.Findings.emplace_back();
+    finding.Level = level;
+    finding.File = file;
+    finding.Line = line;
+    finding.Message = std::move(message);
   }
   void Error(const std::string& file, int line, std::string message) {
     Report(Severity::kError, file, line, std::move(message));
@@ -404,11 +425,12 @@ class Checker {
     seen.Shown = name;
     if (IsClassFile(seen.File)) ReadTable(seen, *file);
     auto& records = seen.Records;
-    const std::vector<std::string_view> lines = LinesOf(file->Text());
+    const std::string_view whole = file->Text();
     while (!file->AtEnd()) {
       const int line = file->Line();
       const std::string_view text = file->WholeLine();
       if (text.empty() || text[0] != '*') continue;
+      const std::size_t body = NextLine(whole, static_cast<std::size_t>(text.data() - whole.data()));
       std::string career(text.substr(1));
       ++report_.Careers;
       if (const auto seen = records.find(career); seen != records.end()) {
@@ -419,7 +441,7 @@ class Checker {
       CareerRecord record;
       IoFailure failure;
       if (TryReadRecordBody(*file, career, record, failure)) {
-        texts_.push_back(Placed(record, name, line, lines));
+        texts_.push_back(Placed(record, name, line, whole, body));
         records.emplace(std::move(career), RecordSeen{line, std::move(record.Exits)});
         continue;
       }
@@ -568,7 +590,7 @@ class Checker {
 
   void CheckExit(const std::string& shown, int line, const std::string& entry) {
     const std::string code = ExitFileCode(entry);
-    const std::string target = FileOfCode(code);
+    const std::string& target = FileOfCode(code);
     const std::string career = ExitCareerName(entry);
     if (target.empty()) {
       Error(shown, line, Message("the exit ", InQuotes{entry}, " names the file code ", InQuotes{code},
@@ -591,11 +613,9 @@ class Checker {
     for (const CareerFamily& family : CareerFamilies()) {
       const CareerFileSeen* seen = Read(family.File);
       if (seen == nullptr) continue;  // the missing file is reported already
-      for (const std::string& subcareer : SubcareersOf(family)) {
-        if (seen->Records.count(subcareer) == 0) {
-          Error(seen->Shown, 0, Message("there is no record of ", InQuotes{subcareer}, ", which the ",
-                                                family.Name, " family can enter"));
-        }
+      const std::vector<std::string>& subcareers = SubcareersOf(family);
+      for (std::size_t i = 0; i < subcareers.size(); ++i) {
+        if (seen->Records.count(subcareers[i]) == 0) Error(seen->Shown, 0, NoRecordOf(family)[i]);
       }
     }
   }

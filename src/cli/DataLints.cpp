@@ -120,16 +120,23 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
       std::size_t first = 0;  // in texts
       int uses = 0;
       std::size_t key_start = 0, key_size = 0;  // in keys
+      std::size_t usual = 0;  // the spelling that stands for its key
     };
-    std::vector<std::size_t> by_text(texts.size());
-    std::iota(by_text.begin(), by_text.end(), std::size_t{0});
-    std::stable_sort(by_text.begin(), by_text.end(),
-                     [&](std::size_t a, std::size_t b) { return texts[a]->Text < texts[b]->Text; });
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_text = texts[a]->Text.compare(texts[b]->Text);
+      return by_text != 0 ? by_text < 0 : a < b;
+    });
     std::vector<Spelling> spellings;
-    for (std::size_t i = 0; i < by_text.size();) {
+    spellings.reserve(texts.size());
+    for (std::size_t i = 0; i < order.size();) {
       std::size_t same = i + 1;
-      while (same < by_text.size() && texts[by_text[same]]->Text == texts[by_text[i]]->Text) ++same;
-      spellings.push_back({by_text[i], static_cast<int>(same - i)});
+      while (same < order.size() && texts[order[same]]->Text == texts[order[i]]->Text) ++same;
+      Spelling spelling;
+      spelling.first = order[i];
+      spelling.uses = static_cast<int>(same - i);
+      spellings.push_back(spelling);
       i = same;
     }
     std::sort(spellings.begin(), spellings.end(),
@@ -143,24 +150,26 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
     auto key = [&](std::size_t s) { return std::string_view(keys).substr(spellings[s].key_start, spellings[s].key_size); };
     // The spelling that stands for each one's key: of those with the key, the
     // first of the most used.
-    std::vector<std::size_t> by_key(spellings.size());
-    std::iota(by_key.begin(), by_key.end(), std::size_t{0});
-    std::stable_sort(by_key.begin(), by_key.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
-    std::vector<std::size_t> usual(spellings.size());
-    for (std::size_t i = 0; i < by_key.size();) {
+    order.resize(spellings.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_key = key(a).compare(key(b));
+      return by_key != 0 ? by_key < 0 : a < b;
+    });
+    for (std::size_t i = 0; i < order.size();) {
       std::size_t same = i + 1;
-      while (same < by_key.size() && key(by_key[same]) == key(by_key[i])) ++same;
-      std::size_t best = by_key[i];
+      while (same < order.size() && key(order[same]) == key(order[i])) ++same;
+      std::size_t best = order[i];
       for (std::size_t k = i; k < same; ++k) {
-        if (spellings[by_key[k]].uses > spellings[best].uses) best = by_key[k];
+        if (spellings[order[k]].uses > spellings[best].uses) best = order[k];
       }
-      for (std::size_t k = i; k < same; ++k) usual[by_key[k]] = best;
+      for (std::size_t k = i; k < same; ++k) spellings[order[k]].usual = best;
       i = same;
     }
     for (std::size_t s = 0; s < spellings.size(); ++s) {
-      if (key(s).empty() || usual[s] == s) continue;
+      if (key(s).empty() || spellings[s].usual == s) continue;
       const PlacedText& text = *texts[spellings[s].first];
-      const PlacedText& stands = *texts[spellings[usual[s]].first];
+      const PlacedText& stands = *texts[spellings[spellings[s].usual].first];
       findings.push_back(Warning(text, std::string("the ") + what + " " + Quoted(text.Text) + " differs from " +
                                            Quoted(stands.Text) + " (" + Where(stands) +
                                            ") only in case, spacing or punctuation: one thing, one spelling"));

@@ -43,6 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (file < count) files.Add(kNames[file], input, parts[file]);
   }
   const DataReport report = CheckData(files);
-  for (const Finding& finding : report.Findings) FormatFinding(finding);
+  // Each finding as the command prints it, in one buffer as the command does.
+  std::string line;
+  for (const Finding& finding : report.Findings) {
+    line.clear();
+    AppendFinding(line, finding);
+  }
   return 0;
 }

@@ -676,9 +676,21 @@ int DataReport::Count(Finding::Severity level) const {
 DataReport CheckData(const DataFiles& files) { return Checker(files).Run(); }
 
 std::string FormatFinding(const Finding& finding) {
+  std::string text;
+  AppendFinding(text, finding);
+  return text;
+}
+
+void AppendFinding(std::string& out, const Finding& finding) {
   const std::string_view level = finding.Level == Severity::kError ? ": error: " : ": warning: ";
-  if (finding.Line > 0) return Message(finding.File, ":", finding.Line, level, finding.Message);
-  return Message(finding.File, level, finding.Message);
+  out.reserve(out.size() + finding.File.size() + SizeOf(finding.Line) + level.size() + finding.Message.size());
+  out += finding.File;
+  if (finding.Line > 0) {
+    out += ':';
+    Append(out, finding.Line);
+  }
+  out += level;
+  out += finding.Message;
 }
 
 std::string FormatSummary(const DataReport& report) {

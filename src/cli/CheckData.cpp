@@ -114,9 +114,13 @@ bool HasMagickLevel(const std::string& career) {
   return level == "Level 1" || level == "Level 2" || level == "Level 3" || level == "Level 4";
 }
 
-std::string KnownCodes() {
-  std::string codes;
-  for (const std::string& code : AllFileCodes()) codes += (codes.empty() ? "" : ", ") + code;
+// "Aca, Adv, ...".
+const std::string& KnownCodes() {
+  static const std::string codes = [] {
+    std::string all;
+    for (const std::string& code : AllFileCodes()) all += (all.empty() ? "" : ", ") + code;
+    return all;
+  }();
   return codes;
 }
 
@@ -192,6 +196,27 @@ const std::vector<std::string>& NoRecordOf(const CareerFamily& family) {
   return messages[static_cast<std::size_t>(&family - CareerFamilies().data())];
 }
 
+// The career files in name order, and the place in it of each file code's
+// file, in the order of AllFileCodes.
+struct CareerFileOrder {
+  std::vector<std::string> Names;
+  std::vector<std::size_t> PlaceOfCode;
+};
+
+const CareerFileOrder& CareerFilesByName() {
+  static const CareerFileOrder order = [] {
+    CareerFileOrder by_name;
+    for (const std::string& code : AllFileCodes()) by_name.Names.push_back(FileOfCode(code));
+    std::sort(by_name.Names.begin(), by_name.Names.end());
+    for (const std::string& code : AllFileCodes()) {
+      const auto at = std::lower_bound(by_name.Names.begin(), by_name.Names.end(), FileOfCode(code));
+      by_name.PlaceOfCode.push_back(static_cast<std::size_t>(at - by_name.Names.begin()));
+    }
+    return by_name;
+  }();
+  return order;
+}
+
 // What the check has seen of a career file.
 struct CareerFileSeen {
   std::string File;      // its plain name: "warrior.car"
@@ -205,24 +230,17 @@ struct CareerFileSeen {
 
 class Checker {
  public:
-  explicit Checker(const DataFiles& files) : files_(files) {
-    career_files_.reserve(AllFileCodes().size());
-    for (const std::string& code : AllFileCodes()) {
-      CareerFileSeen seen;
-      seen.File = FileOfCode(code);
-      career_files_.push_back(std::move(seen));
-    }
-    std::sort(career_files_.begin(), career_files_.end(),
-              [](const CareerFileSeen& a, const CareerFileSeen& b) { return a.File < b.File; });
+  explicit Checker(const DataFiles& files) : files_(files), career_files_(CareerFilesByName().Names.size()) {
+    for (std::size_t i = 0; i < career_files_.size(); ++i) career_files_[i].File = CareerFilesByName().Names[i];
   }
 
   DataReport Run() {
-    report_.Findings.reserve(64);
+    report_.Findings.reserve(128);  // room for what a small data set cut short gives
     for (const NameList& list : kNameLists) CheckNameList(list);
     for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
       CheckSkillList(SkillListOf(career_class));
     }
-    for (const std::string& code : AllFileCodes()) ReadCareerFile(*Seen(FileOfCode(code)));
+    for (const std::size_t place : CareerFilesByName().PlaceOfCode) ReadCareerFile(career_files_[place]);
     CheckTables();
     CheckExits();
     CheckFamilies();
@@ -603,7 +621,7 @@ class Checker {
                                    " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
                                    "no magick points"));
     }
-    if (Read(target) != nullptr && !HasRecord(target, career)) {
+    if (const CareerFileSeen* in_target = Read(target); in_target != nullptr && in_target->Records.count(career) == 0) {
       Error(shown, line, Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career},
                                  ", which has no record in ", InQuotes{target}));
     }

@@ -1,6 +1,7 @@
 #include "cli/DataLints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <string_view>
@@ -14,9 +15,10 @@ namespace {
 bool IsAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Whether a word of the text, in any letter case, is one of any (each in lower
-// case). The words of "Arrows or Bolts - 20" are arrows, or, bolts and 20.
-bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
+// Calls take(word) for each word of the text, in order, while it returns true.
+// The words of "Arrows or Bolts - 20" are Arrows, or, Bolts and 20.
+template <typename Take>
+void ForEachWord(std::string_view text, Take take) {
   for (std::size_t start = 0; start < text.size();) {
     if (!IsAlphanumeric(text[start])) {
       ++start;
@@ -24,15 +26,23 @@ bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
     }
     std::size_t end = start;
     while (end < text.size() && IsAlphanumeric(text[end])) ++end;
-    const std::string_view word = text.substr(start, end - start);
-    const bool found = std::any_of(any.begin(), any.end(), [&](const std::string& candidate) {
-      return std::equal(word.begin(), word.end(), candidate.begin(), candidate.end(),
-                        [](char c, char lower) { return Lower(c) == lower; });
-    });
-    if (found) return true;
+    if (!take(text.substr(start, end - start))) return;
     start = end;
   }
-  return false;
+}
+
+// Whether the word, in any letter case, is one of any (each in lower case).
+bool IsOneOf(std::string_view word, const std::vector<std::string>& any) {
+  return std::any_of(any.begin(), any.end(), [&](const std::string& candidate) {
+    return std::equal(word.begin(), word.end(), candidate.begin(), candidate.end(),
+                      [](char c, char lower) { return Lower(c) == lower; });
+  });
+}
+
+bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
+  bool found = false;
+  ForEachWord(text, [&](std::string_view word) { return !(found = IsOneOf(word, any)); });
+  return found;
 }
 
 const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt",  "bolts",   "quarrel", "quarrels",
@@ -79,10 +89,24 @@ std::string LookAlikeKey(const std::string& text) {
 }
 
 std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trapping) {
-  if (HasAnyWord(trapping, kAmmunitionWords)) return {};
+  // One pass over the words: ammunition, or the kinds of weapon named.
+  const std::vector<MissileKind>& kinds = MissileKinds();
+  bool ammunition = false;
+  std::uint32_t weapons = 0;  // a bit for each kind named, of the few kinds there are
+  ForEachWord(trapping, [&](std::string_view word) {
+    if (IsOneOf(word, kAmmunitionWords)) {
+      ammunition = true;
+      return false;
+    }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+      if (IsOneOf(word, kinds[kind].Weapon)) weapons |= std::uint32_t{1} << kind;
+    }
+    return true;
+  });
+  if (ammunition) return {};
   std::vector<std::vector<std::string>> needed;
-  for (const MissileKind& kind : MissileKinds()) {
-    if (HasAnyWord(trapping, kind.Weapon)) needed.push_back(kind.Ammunition);
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    if ((weapons >> kind & 1) != 0) needed.push_back(kinds[kind].Ammunition);
   }
   return needed;
 }

@@ -172,10 +172,19 @@ std::string_view TextFile::TextAfterNumbers() {
 
 std::string_view TextFile::WholeLine() {
   const char* text = content_.data();
-  const std::size_t line_end = FindLineEnd(Text(), position_);
-  const std::string_view line(text + position_, line_end - position_);
+  const std::size_t start = position_;
+  const std::size_t line_end = FindLineEnd(Text(), start);
+  const std::string_view line(text + start, line_end - start);
   position_ = line_end;
   if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
+  // Where the count stood at the start of the line, the line end just passed
+  // is counted now, as Line() would count it: a reader that asks for the line
+  // at every line passes over each line once.
+  if (counted_ == start) {
+    // An LF right after a CR belongs to that CR's line end.
+    if (position_ > line_end && !(text[line_end] == '\n' && line_end > 0 && text[line_end - 1] == '\r')) ++line_;
+    counted_ = position_;
+  }
   return line;
 }
 

@@ -257,11 +257,7 @@ class Checker {
 
  private:
   void Report(Severity level, const std::string& file, int line, std::string message) {
-    Finding& finding = report_.Findings.emplace_back();
-    finding.Level = level;
-    finding.File = file;
-    finding.Line = line;
-    finding.Message = std::move(message);
+    report_.Findings.push_back({level, file, line, std::move(message)});
   }
   void Error(const std::string& file, int line, std::string message) {
     Report(Severity::kError, file, line, std::move(message));
@@ -695,13 +691,14 @@ DataReport CheckData(const DataFiles& files) { return Checker(files).Run(); }
 
 std::string FormatFinding(const Finding& finding) {
   std::string text;
+  text.reserve(finding.File.size() + SizeOf(finding.Line) + std::string_view(": warning: ").size() +
+               finding.Message.size());
   AppendFinding(text, finding);
   return text;
 }
 
 void AppendFinding(std::string& out, const Finding& finding) {
   const std::string_view level = finding.Level == Severity::kError ? ": error: " : ": warning: ";
-  out.reserve(out.size() + finding.File.size() + SizeOf(finding.Line) + level.size() + finding.Message.size());
   out += finding.File;
   if (finding.Line > 0) {
     out += ':';

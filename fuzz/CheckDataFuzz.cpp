@@ -1,6 +1,13 @@
 // The data checker on a folder made from the input: the text is cut at every
 // NUL byte into the data files, in a fixed order of names.
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <string_view>
+
 #include "FuzzInput.h"
 #include "cli/CheckData.h"
 
@@ -11,16 +18,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       "Elf-p.nam",    "Elf-sm.nam",   "Elf-sf.nam",   "Dwarf-m.nam",  "Dwarf-f.nam",  "warrior.skl",
       "ranger.skl",   "rogue.skl",    "academic.skl", "academic.car", "advanced.car", "artisans.car",
       "entertai.car", "magickal.car", "ranger.car",   "rogue.car",    "thieves.car",  "warrior.car"};
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  MemoryFiles files;
-  std::size_t start = 0;
-  for (const char* name : kNames) {
-    if (start > text.size()) break;  // the rest are missing
+  // The names in name order, the order MemoryFiles keeps them in.
+  static const std::array<std::size_t, std::size(kNames)> kByName = [] {
+    std::array<std::size_t, std::size(kNames)> order{};
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [](std::size_t a, std::size_t b) { return std::string_view(kNames[a]) < std::string_view(kNames[b]); });
+    return order;
+  }();
+  // One copy of the input, which every file is a part of.
+  const auto input = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
+  const std::string_view text = *input;
+  std::array<std::string_view, std::size(kNames)> parts;
+  std::size_t count = 0;
+  for (std::size_t start = 0; count < parts.size() && start <= text.size(); ++count) {
     const std::size_t end = std::min(text.find('\0', start), text.size());
-    files.Add(name, text.substr(start, end - start));
+    parts[count] = text.substr(start, end - start);
     start = end + 1;
   }
+  // The files past the last part are missing.
+  MemoryFiles files;
+  files.Reserve(count);
+  for (const std::size_t file : kByName) {
+    if (file < count) files.Add(kNames[file], input, parts[file]);
+  }
   const DataReport report = CheckData(files);
-  for (const Finding& finding : report.Findings) FormatFinding(finding);
+  // Each finding as the command prints it, in one buffer as the command does.
+  std::string line;
+  for (const Finding& finding : report.Findings) {
+    line.clear();
+    AppendFinding(line, finding);
+  }
   return 0;
 }

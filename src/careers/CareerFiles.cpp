@@ -28,25 +28,32 @@ const std::vector<CodedFile>& CodedFiles() {
   return files;
 }
 
+// A failure at the reader's position, as file.ErrorHere(message) would throw it.
+bool Fail(const TextFile& file, const std::string& message, IoFailure& failure) {
+  failure = {message, file.Name(), file.Line()};
+  return false;
+}
+
 // A list of a record runs to a line "xx"; a file that ends first has lost the
 // rest of the record.
-void RefuseEndOfFile(TextFile& file) {
-  if (file.OnlyBlanksLeft()) throw file.ErrorHere(io_message::kEndOfFile);
+bool ReadLineOfRecord(TextFile& file, std::string& line, IoFailure& failure) {
+  if (file.AtEnd()) return Fail(file, io_message::kEndOfFile, failure);
+  line = file.WholeLine();
+  return true;
 }
 
-std::string ReadLineOfRecord(TextFile& file) {
-  if (file.AtEnd()) throw file.ErrorHere(io_message::kEndOfFile);
-  return file.ReadWholeLine();
+bool ReadNumberOfRecord(TextFile& file, std::int32_t& value, IoFailure& failure) {
+  return file.TryReadNumber(value) || Fail(file, io_message::kInvalidNumber, failure);
 }
 
-std::vector<ChanceEntry> ReadChanceEntries(TextFile& file) {
-  std::vector<ChanceEntry> entries;
+bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, IoFailure& failure) {
   for (;;) {
-    RefuseEndOfFile(file);
+    if (file.OnlyBlanksLeft()) return Fail(file, io_message::kEndOfFile, failure);
     ChanceEntry entry;
-    entry.Chance = file.ReadNumber();
-    entry.Text = file.ReadTextAfterNumbers();
-    if (entry.Text == kEndOfList) return entries;
+    if (!ReadNumberOfRecord(file, entry.Chance, failure)) return false;
+    const std::string_view text = file.TextAfterNumbers();
+    if (text == kEndOfList) return true;
+    entry.Text = text;
     entries.push_back(std::move(entry));
   }
 }
@@ -60,11 +67,12 @@ std::string ClassFileOf(const std::string& career_class) {
   throw CommandError("There is no career class " + Quoted(career_class));
 }
 
-std::string FileOfCode(const std::string& code) {
+const std::string& FileOfCode(const std::string& code) {
+  static const std::string kNone;
   for (const CodedFile& coded : CodedFiles()) {
     if (coded.code == code) return coded.file;
   }
-  return {};
+  return kNone;
 }
 
 const std::vector<std::string>& AllFileCodes() {
@@ -114,28 +122,42 @@ CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
 
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
   CareerRecord record;
+  IoFailure failure;
+  if (!TryReadRecordBody(file, name, record, failure)) throw failure.Error();
+  return record;
+}
+
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, IoFailure& failure) {
   record.Name = name;
   // The first line after the name line is an exit whatever it says.
-  record.Exits.push_back(ReadLineOfRecord(file));
-  for (std::string line = ReadLineOfRecord(file); line != kEndOfList; line = ReadLineOfRecord(file)) {
+  std::string line;
+  if (!ReadLineOfRecord(file, line, failure)) return false;
+  record.Exits.push_back(std::move(line));
+  for (;;) {
+    if (!ReadLineOfRecord(file, line, failure)) return false;
+    if (line == kEndOfList) break;
     record.Exits.push_back(std::move(line));
   }
   for (std::size_t i = 0; i < record.Scheme.size(); ++i) {
-    record.Scheme[i] = file.ReadNumber();
+    if (!ReadNumberOfRecord(file, record.Scheme[i], failure)) return false;
     if (record.Scheme[i] > kMostAdvance) {
-      throw file.ErrorHere("The career " + Quoted(name) + " lets " + std::string(kProfileOrder[i].name) + " rise by " +
-                           std::to_string(record.Scheme[i]) + ", more than " + std::to_string(kMostAdvance));
+      return Fail(file,
+                  "The career " + Quoted(name) + " lets " + std::string(kProfileOrder[i].name) + " rise by " +
+                      std::to_string(record.Scheme[i]) + ", more than " + std::to_string(kMostAdvance),
+                  failure);
     }
   }
-  record.Skills = ReadChanceEntries(file);
-  record.Trappings = ReadChanceEntries(file);
-  record.MoneyDice = file.ReadNumber();
+  if (!ReadChanceEntries(file, record.Skills, failure)) return false;
+  if (!ReadChanceEntries(file, record.Trappings, failure)) return false;
+  if (!ReadNumberOfRecord(file, record.MoneyDice, failure)) return false;
   if (record.MoneyDice > kMostMoneyDice) {
-    throw file.ErrorHere("The career " + Quoted(name) + " asks for " + std::to_string(record.MoneyDice) +
-                         " money dice, more than " + std::to_string(kMostMoneyDice));
+    return Fail(file,
+                "The career " + Quoted(name) + " asks for " + std::to_string(record.MoneyDice) +
+                    " money dice, more than " + std::to_string(kMostMoneyDice),
+                failure);
   }
   file.SkipLine();
-  return record;
+  return true;
 }
 
 }  // namespace chargen

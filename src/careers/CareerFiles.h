@@ -17,7 +17,7 @@ std::string ClassFileOf(const std::string& career_class);
 
 // The file a file code names ("War" -> "warrior.car", ...); empty for an
 // unknown code.
-std::string FileOfCode(const std::string& code);
+const std::string& FileOfCode(const std::string& code);
 
 // The file codes, in the order of their files' names.
 const std::vector<std::string>& AllFileCodes();
@@ -76,5 +76,10 @@ CareerRecord ReadCareerRecord(TextFile file, const std::string& name);
 // Reads the record whose name line the reader has just passed. A scheme number
 // above kMostAdvance or money dice above kMostMoneyDice is an IoError at its line.
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
+
+// ReadRecordBody without the exception: false, with failure set to what the
+// IoError would say, leaves the reader where ReadRecordBody would have thrown
+// (on a bad number's token, past a scheme number or money dice too high).
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, IoFailure& failure);
 
 }  // namespace chargen

@@ -9,19 +9,54 @@
 
 namespace chargen {
 
+std::optional<TextFile> DataFiles::TryOpen(const std::string& name, IoFailure& failure) const {
+  try {
+    return Open(name);
+  } catch (const IoError& error) {
+    failure = {error.Message(), error.File(), error.Line()};
+    return std::nullopt;
+  }
+}
+
 void MemoryFiles::Add(const std::string& name, std::string content) {
-  files_[name] = std::make_shared<const std::string>(std::move(content));
+  auto owned = std::make_shared<const std::string>(std::move(content));
+  const std::string_view text = *owned;
+  Add(name, std::move(owned), text);
+}
+
+void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content) {
+  if (files_.empty() || files_.back().name < name) {  // added in name order
+    files_.push_back(File{name, std::move(owner), content});
+    return;
+  }
+  const auto at = std::lower_bound(files_.begin(), files_.end(), name,
+                                   [](const File& file, const std::string& key) { return file.name < key; });
+  if (at != files_.end() && at->name == name) {
+    *at = File{name, std::move(owner), content};
+  } else {
+    files_.insert(at, File{name, std::move(owner), content});
+  }
 }
 
 TextFile MemoryFiles::Open(const std::string& name) const {
-  auto found = files_.find(name);
-  if (found == files_.end()) {
-    // The map is in name order, so the first match is the one a folder gives.
-    found = std::find_if(files_.begin(), files_.end(),
-                         [&](const auto& file) { return SameIgnoringCase(file.first, name); });
+  IoFailure failure;
+  std::optional<TextFile> file = TryOpen(name, failure);
+  if (!file) throw failure.Error();
+  return std::move(*file);
+}
+
+std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, IoFailure& failure) const {
+  auto found = std::lower_bound(files_.begin(), files_.end(), name,
+                                [](const File& file, const std::string& key) { return file.name < key; });
+  if (found == files_.end() || found->name != name) {
+    // The files are in name order, so the first match is the one a folder gives.
+    found = std::find_if(files_.begin(), files_.end(), [&](const File& file) { return SameIgnoringCase(file.name, name); });
   }
-  if (found == files_.end()) throw IoError(io_message::kFileNotFound, name);
-  return TextFile(found->first, found->second);
+  if (found == files_.end()) {
+    failure = {io_message::kFileNotFound, name, 0};
+    return std::nullopt;
+  }
+  return TextFile(found->name, found->owner, found->text);
 }
 
 std::shared_ptr<const ParsedFile> DataFiles::Load(const std::string& name) const {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,10 @@ class DataFiles {
 
   // The file of that name, ready to read from its start. Throws IoError.
   virtual TextFile Open(const std::string& name) const = 0;
+
+  // Open without the exception: where Open would throw an IoError, nothing,
+  // with failure set to what the IoError says.
+  virtual std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const;
 
   // The file of that name with the forms the rules read it in. Throws IoError
   // as Open does. Unless a source says otherwise, the file is read afresh.
@@ -72,10 +78,23 @@ class MemoryFiles final : public DataFiles {
  public:
   void Add(const std::string& name, std::string content);
 
+  // A file that is a part of a text in memory, which owner keeps alive: many
+  // files cut from one text, none copied.
+  void Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content);
+
+  // Room for that many files; files added in name order then cost no move.
+  void Reserve(std::size_t files) { files_.reserve(files); }
+
   TextFile Open(const std::string& name) const override;
+  std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const override;
 
  private:
-  std::map<std::string, std::shared_ptr<const std::string>> files_;
+  struct File {
+    std::string name;
+    std::shared_ptr<const void> owner;
+    std::string_view text;
+  };
+  std::vector<File> files_;  // in name order
 };
 
 // The files of a folder, each read at its first open and kept: for a batch of

@@ -15,6 +15,8 @@ struct CareerFamily {
   std::string File;
   // The subcareers in the order of the family's die: roll r gives entry r-1.
   std::vector<std::string> DieFaces;
+  // The same, each once, in die order.
+  std::vector<std::string> Subcareers;
 };
 
 // The three families, in the order they are tested.
@@ -24,6 +26,6 @@ const std::vector<CareerFamily>& CareerFamilies();
 const CareerFamily* FamilyNamed(const std::string& career);
 
 // The distinct subcareers of a family, in die order.
-std::vector<std::string> SubcareersOf(const CareerFamily& family);
+const std::vector<std::string>& SubcareersOf(const CareerFamily& family);
 
 }  // namespace chargen

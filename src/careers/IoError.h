@@ -37,6 +37,16 @@ class IoError : public CommandError {
   int line_;
 };
 
+// What an IoError would say, without the exception: for a reader that
+// reports a failure and goes on, which an exception would make slow.
+struct IoFailure {
+  std::string Message;
+  std::string File;
+  int Line = 0;
+
+  IoError Error() const { return IoError(Message, File, Line); }
+};
+
 // "File not found", "Disk full", ... or "I/O error N" for an error number.
 std::string MessageForErrno(int error_number);
 

@@ -90,9 +90,13 @@ TextFile::TextFile(std::string name, std::string content)
     : TextFile(std::move(name), std::make_shared<const std::string>(std::move(content))) {}
 
 TextFile::TextFile(std::string name, std::shared_ptr<const std::string> content)
+    : TextFile(std::move(name), content, std::string_view(*content)) {}
+
+TextFile::TextFile(std::string name, std::shared_ptr<const void> owner, std::string_view content)
     : name_(std::move(name)),
-      content_(std::move(content)),
-      end_(std::min(content_->find(kEndOfText), content_->size())) {}
+      owner_(std::move(owner)),
+      content_(content),
+      end_(std::min(content_.find(kEndOfText), content_.size())) {}
 
 bool TextFile::OnlyBlanksLeft() {
   while (!AtEnd() && IsBlank(At(position_))) ++position_;
@@ -112,41 +116,53 @@ int TextFile::Line() const {
 }
 
 int TextFile::LineEndsBetween(std::size_t from, std::size_t to) const {
-  const char* text = content_->data();
+  const char* text = content_.data();
+  const std::string_view stretch = content_.substr(0, to);
   int ends = 0;
-  for (std::size_t at = from; at < to; ++at) {
+  for (std::size_t at = FindLineEnd(stretch, from); at < to; at = FindLineEnd(stretch, at + 1)) {
     // CR LF is one line end, counted at its CR.
-    ends += text[at] == '\r' || (text[at] == '\n' && (at == 0 || text[at - 1] != '\r'));
+    ends += text[at] == '\r' || at == 0 || text[at - 1] != '\r';
   }
   return ends;
 }
 
 std::int32_t TextFile::ReadNumber() {
-  if (OnlyBlanksLeft()) return 0;
+  std::int32_t value = 0;
+  if (!TryReadNumber(value)) throw ErrorHere(io_message::kInvalidNumber);
+  return value;
+}
+
+bool TextFile::TryReadNumber(std::int32_t& value) {
+  value = 0;
+  if (OnlyBlanksLeft()) return true;
   const std::size_t start = position_;
   // Most numbers are a few plain digits: they are read as they are passed.
   std::int64_t quick = 0;
   bool plain = true;
-  const char* text = content_->data();
+  const char* text = content_.data();
   while (!AtEnd() && !IsBlank(text[position_])) {
     const char c = text[position_++];
     plain = plain && c >= '0' && c <= '9' && position_ - start <= 9;  // 9 digits always fit
     if (plain) quick = quick * 10 + (c - '0');
   }
-  if (plain) return static_cast<std::int32_t>(quick);
+  if (plain) {
+    value = static_cast<std::int32_t>(quick);
+    return true;
+  }
 
   const std::size_t length = position_ - start;
   const char* first = text + start;
   const char* last = first + length;
   // from_chars takes a minus sign but not a plus.
   if (*first == '+' && length > 1 && first[1] != '-') ++first;
-  std::int32_t value = 0;
-  const auto [stop, error] = std::from_chars(first, last, value);
+  std::int32_t read = 0;
+  const auto [stop, error] = std::from_chars(first, last, read);
   if (length > kMaxNumberLength || error != std::errc() || stop != last) {
     position_ = start;
-    throw ErrorHere(io_message::kInvalidNumber);
+    return false;
   }
-  return value;
+  value = read;
+  return true;
 }
 
 std::string_view TextFile::TextAfterNumbers() {
@@ -155,39 +171,49 @@ std::string_view TextFile::TextAfterNumbers() {
 }
 
 std::string_view TextFile::WholeLine() {
-  const char* text = content_->data();
-  const std::size_t line_end = LineEnd(position_);
-  const std::string_view line(text + position_, line_end - position_);
+  const char* text = content_.data();
+  const std::size_t start = position_;
+  const std::size_t line_end = FindLineEnd(Text(), start);
+  const std::string_view line(text + start, line_end - start);
   position_ = line_end;
   if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
+  // Where the count stood at the start of the line, the line end just passed
+  // is counted now, as Line() would count it: a reader that asks for the line
+  // at every line passes over each line once.
+  if (counted_ == start) {
+    // An LF right after a CR belongs to that CR's line end.
+    if (position_ > line_end && !(text[line_end] == '\n' && line_end > 0 && text[line_end - 1] == '\r')) ++line_;
+    counted_ = position_;
+  }
   return line;
 }
 
-std::size_t TextFile::LineEnd(std::size_t from) const {
-  const char* text = content_->data();
-  // Eight characters at a time: the mask marks every character below 14
-  // (and perhaps some just above one), of which only a CR or an LF ends the line.
+std::size_t FindLineEnd(std::string_view text, std::size_t from) {
+  const char* chars = text.data();
+  const std::size_t end = text.size();
+  // The mask marks every character below 14 (and perhaps some just above
+  // one), of which only a CR or an LF ends the line.
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHighBits = 0x8080808080808080u;
   std::size_t at = from;
-  for (; at + 8 <= end_; at += 8) {
+  for (; at + 8 <= end; at += 8) {
     std::uint64_t word = 0;
-    std::memcpy(&word, text + at, 8);
+    std::memcpy(&word, chars + at, 8);
     for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
       const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
-      if (text[candidate] == '\r' || text[candidate] == '\n') return candidate;
+      if (chars[candidate] == '\r' || chars[candidate] == '\n') return candidate;
     }
   }
-  for (; at < end_; ++at) {
-    if (text[at] == '\r' || text[at] == '\n') return at;
+  for (; at < end; ++at) {
+    if (chars[at] == '\r' || chars[at] == '\n') return at;
   }
-  return end_;
+  return end;
 }
 
 std::string_view TextFile::Token() const {
   std::size_t token_end = position_;
   while (token_end < end_ && !IsBlank(At(token_end))) ++token_end;
-  return std::string_view(*content_).substr(position_, token_end - position_);
+  return content_.substr(position_, token_end - position_);
 }
 
 }  // namespace chargen

@@ -39,7 +39,16 @@ class TextFile {
   // A file already in memory that other readers may share; nothing copies it.
   TextFile(std::string name, std::shared_ptr<const std::string> content);
 
+  // A file that is a part of a text in memory, which owner keeps alive: for
+  // many files cut from one text without a copy of each.
+  TextFile(std::string name, std::shared_ptr<const void> owner, std::string_view content);
+
+  // Throws an IoError at the token's line when the token is no number.
   std::int32_t ReadNumber();
+
+  // ReadNumber without the exception, for a reader that reports a bad number
+  // and goes on: false leaves the reader on the token, as ReadNumber leaves it.
+  bool TryReadNumber(std::int32_t& value);
 
   // Drops the one separator after a number (none at a line end) and returns
   // the rest of the line, blanks included; moves to the next line.
@@ -70,7 +79,7 @@ class TextFile {
   std::string_view Token() const;
 
   // The readable text of the whole file, up to the first 0x1A.
-  std::string_view Text() const { return std::string_view(*content_).substr(0, end_); }
+  std::string_view Text() const { return content_.substr(0, end_); }
 
   const std::string& Name() const { return name_; }
 
@@ -78,12 +87,11 @@ class TextFile {
   IoError ErrorHere(const std::string& message) const { return IoError(message, name_, Line()); }
 
  private:
-  char At(std::size_t index) const { return (*content_)[index]; }
-  // Where the line that holds from ends: its CR or LF, else end_.
-  std::size_t LineEnd(std::size_t from) const;
+  char At(std::size_t index) const { return content_[index]; }
 
   std::string name_;
-  std::shared_ptr<const std::string> content_;
+  std::shared_ptr<const void> owner_;  // keeps content_ alive
+  std::string_view content_;
   std::size_t end_;  // the readable text ends here, at the first 0x1A
   // The number of lines costs nothing until asked for: then the line ends
   // passed since it was last asked are counted.
@@ -93,6 +101,10 @@ class TextFile {
   mutable std::size_t counted_ = 0;  // line_ is the line of this position
   mutable int line_ = 1;
 };
+
+// Where the line that holds text[from] ends: at the first CR or LF at or
+// after from, else at the end of text. Eight characters at a time.
+std::size_t FindLineEnd(std::string_view text, std::size_t from);
 
 // The longest token a number may be written with.
 inline constexpr std::size_t kMaxNumberLength = 32;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <concepts>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
@@ -41,10 +44,36 @@ constexpr std::array<NameList, 11> kNameLists = {{
     {"Dwarf-f.nam", 1000, false},
 }};
 
+// A part of a message shown as Quoted shows it.
+struct InQuotes {
+  std::string_view text;
+};
+
+std::size_t SizeOf(std::string_view text) { return text.size(); }
+std::size_t SizeOf(InQuotes part) { return part.text.size() + 2; }  // more only for escapes
+std::size_t SizeOf(std::integral auto) { return 20; }
+
+void Append(std::string& out, std::string_view text) { out += text; }
+void Append(std::string& out, InQuotes part) { AppendQuoted(out, part.text); }
+void Append(std::string& out, std::integral auto number) {
+  char digits[24];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// A message of its parts (texts, numbers, quoted texts) in one piece: a
+// finding's text is built in a single allocation as a rule.
+template <typename... Parts>
+std::string Message(const Parts&... parts) {
+  std::string out;
+  out.reserve((SizeOf(parts) + ...));
+  (Append(out, parts), ...);
+  return out;
+}
+
 // "a Human", "an Elf".
-std::string WithArticle(const std::string& noun) {
+std::string_view Article(std::string_view noun) {
   const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
-  return (vowel ? "an " : "a ") + noun;
+  return vowel ? "an " : "a ";
 }
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
@@ -58,8 +87,8 @@ std::string BadNumber(std::string_view token) {
   const bool digits = std::any_of(token.begin(), token.end(), IsDigit);
   const auto letter = std::find_if(token.begin(), token.end(), IsLetter);
   if (!digits || letter == token.end()) return io_message::kInvalidNumber;
-  return io_message::kInvalidNumber + ": " + Quoted(token) + " has the letter " + std::string(1, *letter) +
-         " among its digits";
+  return Message(io_message::kInvalidNumber, ": ", InQuotes{token}, " has the letter ", std::string_view(&*letter, 1),
+                 " among its digits");
 }
 
 // How a line ends, for the check of line ends.
@@ -75,7 +104,7 @@ const char* Described(LineEnd end) {
   return "nothing";
 }
 
-bool IsClassFile(const std::string& file) {
+bool IsClassFile(std::string_view file) {
   return file == "academic.car" || file == "ranger.car" || file == "rogue.car" || file == "warrior.car";
 }
 
@@ -85,36 +114,40 @@ bool HasMagickLevel(const std::string& career) {
   return level == "Level 1" || level == "Level 2" || level == "Level 3" || level == "Level 4";
 }
 
-std::string KnownCodes() {
-  std::string codes;
-  for (const std::string& code : AllFileCodes()) codes += (codes.empty() ? "" : ", ") + code;
+// "Aca, Adv, ...".
+const std::string& KnownCodes() {
+  static const std::string codes = [] {
+    std::string all;
+    for (const std::string& code : AllFileCodes()) all += (all.empty() ? "" : ", ") + code;
+    return all;
+  }();
   return codes;
 }
 
-// The lines of a text, whatever their ends; lines[0] is line 1.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-    start = end + 1;
-  }
-  return lines;
+// Where the line after the one that starts at start begins: past its CR, LF
+// or CR LF. Past the end of text (text.size() + 1) after the last line.
+std::size_t NextLine(std::string_view text, std::size_t start) {
+  std::size_t end = FindLineEnd(text, start);
+  if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+  return end + 1;
 }
 
-// The line of each skill and trapping of a record whose name line is name_line:
-// each entry is looked for, in order, among the lines after the record's exits
-// as "<chance> <text>". An entry not found in that layout is placed on the
-// name line.
-RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line,
-                   const std::vector<std::string_view>& lines) {
-  // The line after the record's exits and their end.
-  std::size_t next = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
+// The line of each skill and trapping of a record whose name line is name_line
+// and whose body begins at body in text: each entry is looked for, in order,
+// among the lines after the record's exits as "<chance> <text>". An entry not
+// found in that layout is placed on the name line.
+RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line, std::string_view text,
+                   std::size_t body) {
+  // The line after the record's exits and their end: where it starts, and its
+  // number less one.
+  std::size_t next = body;
+  for (std::size_t skipped = 0; skipped <= record.Exits.size() && next <= text.size(); ++skipped) {
+    next = NextLine(text, next);
+  }
+  std::size_t next_index = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
   auto place = [&](const ChanceEntry& entry) {
-    for (std::size_t at = next; at < lines.size(); ++at) {
-      std::string_view line = lines[at];
+    for (std::size_t start = next, at = next_index; start <= text.size(); start = NextLine(text, start), ++at) {
+      std::string_view line = text.substr(start, FindLineEnd(text, start) - start);
       if (!line.empty() && line.front() == '*') break;  // the next record
       const std::size_t space = line.find(' ');
       if (space == std::string_view::npos) continue;
@@ -122,13 +155,16 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
       while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
       while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
       if (line == entry.Text) {
-        next = at + 1;
+        next = NextLine(text, start);
+        next_index = at + 1;
         return PlacedText{entry.Text, file, static_cast<int>(at) + 1};
       }
     }
     return PlacedText{entry.Text, file, name_line};
   };
   RecordTexts placed{record.Name, file, name_line, {}, {}};
+  placed.Skills.reserve(record.Skills.size());
+  placed.Trappings.reserve(record.Trappings.size());
   for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back(place(skill));
   for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back(place(trapping));
   return placed;
@@ -142,16 +178,69 @@ struct RecordSeen {
 // A career as the rules reach it: the file it is read from and its name.
 using Place = std::pair<std::string, std::string>;
 
+// For each subcareer of the family, in order, what the check says when no
+// record of it is found: data sets cut short miss most of them, so these
+// messages are built once.
+const std::vector<std::string>& NoRecordOf(const CareerFamily& family) {
+  static const std::vector<std::vector<std::string>> messages = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const CareerFamily& each : CareerFamilies()) {
+      std::vector<std::string>& of_family = all.emplace_back();
+      for (const std::string& subcareer : SubcareersOf(each)) {
+        of_family.push_back(
+            Message("there is no record of ", InQuotes{subcareer}, ", which the ", each.Name, " family can enter"));
+      }
+    }
+    return all;
+  }();
+  return messages[static_cast<std::size_t>(&family - CareerFamilies().data())];
+}
+
+// The career files in name order, and the place in it of each file code's
+// file, in the order of AllFileCodes.
+struct CareerFileOrder {
+  std::vector<std::string> Names;
+  std::vector<std::size_t> PlaceOfCode;
+};
+
+const CareerFileOrder& CareerFilesByName() {
+  static const CareerFileOrder order = [] {
+    CareerFileOrder by_name;
+    for (const std::string& code : AllFileCodes()) by_name.Names.push_back(FileOfCode(code));
+    std::sort(by_name.Names.begin(), by_name.Names.end());
+    for (const std::string& code : AllFileCodes()) {
+      const auto at = std::lower_bound(by_name.Names.begin(), by_name.Names.end(), FileOfCode(code));
+      by_name.PlaceOfCode.push_back(static_cast<std::size_t>(at - by_name.Names.begin()));
+    }
+    return by_name;
+  }();
+  return order;
+}
+
+// What the check has seen of a career file.
+struct CareerFileSeen {
+  std::string File;      // its plain name: "warrior.car"
+  bool Read = false;     // it could be opened
+  std::string Shown;     // the name it was found under
+  bool HasTable = false;  // a class file whose career table was read
+  std::vector<TableLine> Table;
+  bool FaultyTable = false;  // with a table line that could not be read
+  std::map<std::string, RecordSeen> Records;
+};
+
 class Checker {
  public:
-  explicit Checker(const DataFiles& files) : files_(files) {}
+  explicit Checker(const DataFiles& files) : files_(files), career_files_(CareerFilesByName().Names.size()) {
+    for (std::size_t i = 0; i < career_files_.size(); ++i) career_files_[i].File = CareerFilesByName().Names[i];
+  }
 
   DataReport Run() {
+    report_.Findings.reserve(128);  // room for what a small data set cut short gives
     for (const NameList& list : kNameLists) CheckNameList(list);
     for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
       CheckSkillList(SkillListOf(career_class));
     }
-    for (const std::string& code : AllFileCodes()) ReadCareerFile(FileOfCode(code));
+    for (const std::size_t place : CareerFilesByName().PlaceOfCode) ReadCareerFile(career_files_[place]);
     CheckTables();
     CheckExits();
     CheckFamilies();
@@ -176,7 +265,7 @@ class Checker {
   void Warning(const std::string& file, int line, std::string message) {
     Report(Severity::kWarning, file, line, std::move(message));
   }
-  void Error(const IoError& error) { Error(error.File(), error.Line(), error.Message()); }
+  void Error(const IoFailure& failure) { Error(failure.File, failure.Line, failure.Message); }
   void Add(std::vector<Finding> findings) {
     for (Finding& finding : findings) report_.Findings.push_back(std::move(finding));
   }
@@ -184,21 +273,21 @@ class Checker {
   // The file, with the slips of an editor reported: a byte-order mark (the
   // file is then checked as if it had none) and line ends that are not CR LF.
   std::optional<TextFile> Open(const std::string& name) {
-    try {
-      TextFile file = files_.Open(name);
-      ++report_.Files;
-      const std::string_view text = file.Text();
-      CheckLineEnds(file.Name(), text);
-      if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        Error(file.Name(), 1, "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
-                              "of its first line: save the file without one");
-        return TextFile(file.Name(), std::string(text.substr(kByteOrderMark.size())));
-      }
-      return file;
-    } catch (const IoError& error) {
-      Error(error);
+    IoFailure failure;
+    std::optional<TextFile> file = files_.TryOpen(name, failure);
+    if (!file) {
+      Error(failure);
       return std::nullopt;
     }
+    ++report_.Files;
+    const std::string_view text = file->Text();
+    CheckLineEnds(file->Name(), text);
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      Error(file->Name(), 1, "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+                             "of its first line: save the file without one");
+      return TextFile(file->Name(), std::string(text.substr(kByteOrderMark.size())));
+    }
+    return file;
   }
 
   // Data files end their lines in CR LF. A file whose lines all end in LF
@@ -207,8 +296,7 @@ class Checker {
   void CheckLineEnds(const std::string& name, std::string_view text) {
     LineEnd first = LineEnd::kNone;
     int line = 1;
-    for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
-         at = text.find_first_of("\r\n", at + 1), ++line) {
+    for (std::size_t at = FindLineEnd(text, 0); at < text.size(); at = FindLineEnd(text, at + 1), ++line) {
       LineEnd end = LineEnd::kLf;
       if (text[at] == '\r') {
         end = at + 1 < text.size() && text[at + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
@@ -217,8 +305,8 @@ class Checker {
       if (first == LineEnd::kNone) {
         first = end;
       } else if (end != first) {
-        Warning(name, line, std::string("the line ends are mixed: this line ends in ") + Described(end) +
-                                ", line 1 in " + Described(first));
+        Warning(name, line,
+                Message("the line ends are mixed: this line ends in ", Described(end), ", line 1 in ", Described(first)));
         return;
       }
     }
@@ -235,36 +323,39 @@ class Checker {
   void CheckNameList(const NameList& list) {
     std::optional<TextFile> file = Open(list.file);
     if (!file) return;
-    const std::string name = file->Name();
+    const std::string& name = file->Name();
     std::int32_t highest = 0;
     int entries = 0;
     int reached_line = 0;
-    std::set<std::string> drawable;
+    // A compound name asks for two different names: the first name that can
+    // be drawn, and whether another one can.
+    std::optional<std::string_view> first_drawable;
+    bool two_drawable = false;
     bool faulty = false;  // a bad number: what follows from it is not reported again
     while (!file->OnlyBlanksLeft()) {
       const int line = file->Line();
       if (reached_line != 0) {
-        Warning(name, line, "this entry and those after it are never read: the list reaches " +
-                                std::to_string(list.die) + " on line " + std::to_string(reached_line));
+        Warning(name, line, Message("this entry and those after it are never read: the list reaches ", list.die,
+                                    " on line ", reached_line));
         break;
       }
       std::int32_t threshold = 0;
-      try {
-        threshold = file->ReadNumber();
-      } catch (const IoError&) {
+      if (!file->TryReadNumber(threshold)) {
         NumberError(*file);
         faulty = true;
         continue;
       }
-      const std::string text = file->ReadTextAfterNumbers();
+      const std::string_view text = file->TextAfterNumbers();
       ++entries;
       if (threshold <= highest) {
-        Warning(name, line, Quoted(text) + " can never be drawn: its threshold " + std::to_string(threshold) +
-                                " does not rise above " + std::to_string(highest));
+        Warning(name, line, Message(InQuotes{text}, " can never be drawn: its threshold ", threshold,
+                                    " does not rise above ", highest));
       } else if (text.empty()) {
         Warning(name, line, "an entry without a name");
-      } else {
-        drawable.insert(text);
+      } else if (!first_drawable) {
+        first_drawable = text;
+      } else if (text != *first_drawable) {
+        two_drawable = true;
       }
       highest = std::max(highest, threshold);
       if (highest >= list.die) reached_line = line;
@@ -274,21 +365,22 @@ class Checker {
     if (entries == 0) {
       Error(name, 0, "the list holds no names");
     } else if (reached_line == 0) {
-      Error(name, 0, "the thresholds end at " + std::to_string(highest) + ", below " + std::to_string(list.die) +
-                         ": higher rolls find no name");
+      Error(name, 0, Message("the thresholds end at ", highest, ", below ", list.die, ": higher rolls find no name"));
     }
-    if (list.compound && entries > 0 && drawable.size() < 2) {
-      Warning(name, 0, "a compound name needs two different names, and this list can give only " +
-                           std::to_string(drawable.size()));
+    if (list.compound && entries > 0 && !two_drawable) {
+      Warning(name, 0, Message("a compound name needs two different names, and this list can give only ",
+                               first_drawable ? 1 : 0));
     }
   }
 
   void CheckSkillList(const std::string& list) {
     std::optional<TextFile> file = Open(list);
     if (!file) return;
-    const std::string name = file->Name();
+    const std::string& name = file->Name();
     std::array<std::int32_t, 5> highest{};
-    std::array<std::set<std::string>, 5> drawable;
+    // The different skills each race can draw, as far as a good list's number.
+    std::array<std::array<std::string_view, kSkillsAGoodListGives>, 5> drawable;
+    std::array<std::size_t, 5> drawable_count{};
     int lines = 0;
     bool faulty = false;  // a bad number: what follows from it is not reported again
     while (!file->OnlyBlanksLeft()) {
@@ -298,75 +390,82 @@ class Checker {
         break;
       }
       std::array<std::int32_t, 5> bounds{};
-      try {
-        for (std::int32_t& bound : bounds) bound = file->ReadNumber();
-      } catch (const IoError&) {
+      std::size_t read = 0;
+      while (read < bounds.size() && file->TryReadNumber(bounds[read])) ++read;
+      if (read < bounds.size()) {
         NumberError(*file);
         faulty = true;
         continue;
       }
-      const std::string skill = file->ReadTextAfterNumbers();
+      const std::string_view skill = file->TextAfterNumbers();
       ++lines;
-      if (!skill.empty()) list_skills_.push_back({skill, name, line});
+      if (!skill.empty()) list_skills_.push_back({std::string(skill), name, line});
       bool any_race = false;
       for (std::size_t race = 0; race < bounds.size(); ++race) {
         if (highest[race] < 100 && bounds[race] > highest[race]) {
           any_race = true;
-          if (!skill.empty()) drawable[race].insert(skill);
+          auto& seen = drawable[race];
+          std::size_t& count = drawable_count[race];
+          if (!skill.empty() && count < seen.size() && std::find(seen.begin(), seen.begin() + count, skill) == seen.begin() + count) {
+            seen[count++] = skill;
+          }
         }
         highest[race] = std::max(highest[race], bounds[race]);
       }
       if (skill.empty()) {
         Warning(name, line, "a line without a skill name");
       } else if (!any_race) {
-        Warning(name, line, Quoted(skill) + " can never be drawn by any race");
+        Warning(name, line, Message(InQuotes{skill}, " can never be drawn by any race"));
       }
     }
     report_.Skills += lines;
     if (faulty) return;
     for (std::size_t race = 0; race < highest.size(); ++race) {
       if (highest[race] < 100) {
-        Error(name, 0, std::string("the ") + kRaceNames[race] + " column ends at " + std::to_string(highest[race]) +
-                           ", below 100: higher rolls find no skill");
-      } else if (drawable[race].size() < kSkillsAGoodListGives) {
-        Warning(name, 0, WithArticle(kRaceNames[race]) + " can draw only " +
-                             std::to_string(drawable[race].size()) + " different skills from this list");
+        Error(name, 0, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+                               ", below 100: higher rolls find no skill"));
+      } else if (drawable_count[race] < kSkillsAGoodListGives) {
+        Warning(name, 0, Message(Article(kRaceNames[race]), kRaceNames[race], " can draw only ", drawable_count[race],
+                                 " different skills from this list"));
       }
     }
   }
 
-  void ReadCareerFile(const std::string& file_name) {
-    std::optional<TextFile> file = Open(file_name);
+  void ReadCareerFile(CareerFileSeen& seen) {
+    std::optional<TextFile> file = Open(seen.File);
     if (!file) return;
-    const std::string name = file->Name();
-    shown_[file_name] = name;
-    if (IsClassFile(file_name)) ReadTable(file_name, *file);
-    auto& records = records_[file_name];
-    const std::vector<std::string_view> lines = LinesOf(file->Text());
+    const std::string& name = file->Name();
+    seen.Read = true;
+    seen.Shown = name;
+    if (IsClassFile(seen.File)) ReadTable(seen, *file);
+    auto& records = seen.Records;
+    const std::string_view whole = file->Text();
     while (!file->AtEnd()) {
       const int line = file->Line();
-      const std::string text = file->ReadWholeLine();
+      const std::string_view text = file->WholeLine();
       if (text.empty() || text[0] != '*') continue;
-      const std::string career = text.substr(1);
+      const std::size_t body = NextLine(whole, static_cast<std::size_t>(text.data() - whole.data()));
+      std::string career(text.substr(1));
       ++report_.Careers;
-      if (records.count(career) != 0) {
-        Warning(name, line, "a second record of " + Quoted(career) + ": only the one on line " +
-                                std::to_string(records[career].Line) + " is ever read");
+      if (const auto seen = records.find(career); seen != records.end()) {
+        Warning(name, line, Message("a second record of ", InQuotes{career}, ": only the one on line ",
+                                    seen->second.Line, " is ever read"));
         continue;
       }
-      try {
-        const CareerRecord record = ReadRecordBody(*file, career);
-        records[career] = {line, record.Exits};
-        texts_.push_back(Placed(record, name, line, lines));
-      } catch (const IoError& error) {
-        // The record exists, so exits to it are not reported again. The check
-        // goes on from the next name line: one fault, one finding.
-        records[career] = {line, {kNoExits}};
-        if (error.Message() == io_message::kInvalidNumber) {
-          NumberError(*file);
-        } else {
-          Error(error);
-        }
+      CareerRecord record;
+      IoFailure failure;
+      if (TryReadRecordBody(*file, career, record, failure)) {
+        texts_.push_back(Placed(record, name, line, whole, body));
+        records.emplace(std::move(career), RecordSeen{line, std::move(record.Exits)});
+        continue;
+      }
+      // The record exists, so exits to it are not reported again. The check
+      // goes on from the next name line: one fault, one finding.
+      records.emplace(std::move(career), RecordSeen{line, {kNoExits}});
+      if (failure.Message == io_message::kInvalidNumber) {
+        NumberError(*file);
+      } else {
+        Error(failure);
       }
     }
   }
@@ -375,16 +474,15 @@ class Checker {
   // A line with a bad number is reported and passed over; a table that runs
   // into a line that is no table line at all (a record's name line) has lost
   // its end.
-  void ReadTable(const std::string& file_name, TextFile file) {
+  void ReadTable(CareerFileSeen& seen, TextFile file) {
     std::vector<TableLine> table;
     bool faulty = false;
     while (!file.OnlyBlanksLeft()) {
       TableLine line;
       line.Line = file.Line();
       std::size_t read = 0;
-      try {
-        for (; read < line.Bounds.size(); ++read) line.Bounds[read] = file.ReadNumber();
-      } catch (const IoError&) {
+      while (read < line.Bounds.size() && file.TryReadNumber(line.Bounds[read])) ++read;
+      if (read < line.Bounds.size()) {
         const std::string_view token = file.Token();
         if (read == 0 && std::none_of(token.begin(), token.end(), IsDigit)) {
           // After a faulty line, that line was most likely the table's end.
@@ -403,27 +501,45 @@ class Checker {
       table.push_back(std::move(line));
       if (table.back().Bounds[4] >= 100) break;
     }
-    tables_[file_name] = std::move(table);
-    if (faulty) faulty_tables_.insert(file_name);
+    seen.HasTable = true;
+    seen.Table = std::move(table);
+    seen.FaultyTable = faulty;
   }
 
-  bool HasRecord(const std::string& file, const std::string& career) const {
-    const auto found = records_.find(file);
-    return found != records_.end() && found->second.count(career) != 0;
+  // The career file of that plain name, or nullptr for none ("").
+  CareerFileSeen* Seen(std::string_view file) {
+    for (CareerFileSeen& seen : career_files_) {
+      if (seen.File == file) return &seen;
+    }
+    return nullptr;
+  }
+
+  // The career file of that plain name if it could be opened.
+  const CareerFileSeen* Read(std::string_view file) {
+    const CareerFileSeen* seen = Seen(file);
+    return seen != nullptr && seen->Read ? seen : nullptr;
+  }
+
+  bool HasRecord(const std::string& file, const std::string& career) {
+    const CareerFileSeen* seen = Read(file);
+    return seen != nullptr && seen->Records.count(career) != 0;
   }
 
   void CheckTables() {
-    for (const auto& [file, table] : tables_) {
-      const std::string& name = shown_[file];
+    for (const CareerFileSeen& seen : career_files_) {
+      if (!seen.HasTable) continue;
+      const std::string& file = seen.File;
+      const std::vector<TableLine>& table = seen.Table;
+      const std::string& name = seen.Shown;
       if (table.empty()) {
-        if (faulty_tables_.count(file) == 0) Error(name, 0, "the file has no career table");
+        if (!seen.FaultyTable) Error(name, 0, "the file has no career table");
         continue;
       }
-      if (faulty_tables_.count(file) != 0) {
+      if (seen.FaultyTable) {
         // Its bounds are not all known: only its careers are checked.
         for (const TableLine& line : table) {
           if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
-            Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+            Error(name, line.Line, Message(InQuotes{line.Career}, " has no record in this file"));
           }
         }
         continue;
@@ -442,34 +558,36 @@ class Checker {
           if (highest[race] < 100 && table[i].Bounds[race] > highest[race]) any_race = true;
           highest[race] = std::max(highest[race], table[i].Bounds[race]);
         }
-        if (!any_race) Warning(name, table[i].Line, Quoted(table[i].Career) + " can never be drawn by any race");
+        if (!any_race) {
+          Warning(name, table[i].Line, Message(InQuotes{table[i].Career}, " can never be drawn by any race"));
+        }
       }
       for (std::size_t race = 0; race < highest.size() && table.size() > 1; ++race) {
         if (highest[race] < 100) {
-          Error(name, table.back().Line, std::string("the ") + kRaceNames[race] + " column ends at " +
-                                             std::to_string(highest[race]) +
-                                             ", below 100: higher rolls read past the table");
+          Error(name, table.back().Line, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+                                                 ", below 100: higher rolls read past the table"));
         }
       }
       for (const TableLine& line : table) {
         if (FamilyNamed(line.Career) == nullptr && !HasRecord(file, line.Career)) {
-          Error(name, line.Line, Quoted(line.Career) + " has no record in this file");
+          Error(name, line.Line, Message(InQuotes{line.Career}, " has no record in this file"));
         }
       }
     }
   }
 
   void CheckExits() {
-    for (const auto& [file, records] : records_) {
-      for (const auto& [career, record] : records) {
+    for (const CareerFileSeen& seen : career_files_) {
+      const std::string& file = seen.File;
+      for (const auto& [career, record] : seen.Records) {
         if (record.Exits.front() == kNoExits) {
           if (record.Exits.size() > 1) {
-            Warning(shown_[file], record.Line + 2, "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
+            Warning(seen.Shown, record.Line + 2, "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
           }
           continue;
         }
         for (std::size_t i = 0; i < record.Exits.size(); ++i) {
-          CheckExit(shown_[file], record.Line + 1 + static_cast<int>(i), record.Exits[i]);
+          CheckExit(seen.Shown, record.Line + 1 + static_cast<int>(i), record.Exits[i]);
         }
         const std::string& name = career;
         const std::string& in_file = file;
@@ -477,8 +595,8 @@ class Checker {
           return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == in_file;
         });
         if (only_itself) {
-          Warning(shown_[file], record.Line,
-                  Quoted(career) + " exits only to itself: an advancement from it enters it again");
+          Warning(seen.Shown, record.Line,
+                  Message(InQuotes{career}, " exits only to itself: an advancement from it enters it again"));
         }
       }
     }
@@ -486,31 +604,32 @@ class Checker {
 
   void CheckExit(const std::string& shown, int line, const std::string& entry) {
     const std::string code = ExitFileCode(entry);
-    const std::string target = FileOfCode(code);
+    const std::string& target = FileOfCode(code);
     const std::string career = ExitCareerName(entry);
     if (target.empty()) {
-      Error(shown, line, "the exit " + Quoted(entry) + " names the file code " + Quoted(code) +
-                             ", which is none of " + KnownCodes());
+      Error(shown, line, Message("the exit ", InQuotes{entry}, " names the file code ", InQuotes{code},
+                                 ", which is none of ", KnownCodes()));
       return;
     }
     if (FamilyNamed(career) != nullptr) return;  // its subcareers are checked with the family
     if (code == "Mag" && !HasMagickLevel(career)) {
-      Warning(shown, line, "the exit to " + Quoted(career) + " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives no magick points");
+      Warning(shown, line, Message("the exit to ", InQuotes{career},
+                                   " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
+                                   "no magick points"));
     }
-    if (records_.count(target) != 0 && !HasRecord(target, career)) {
-      Error(shown, line, "the exit " + Quoted(entry) + " leads to " + Quoted(career) + ", which has no record in " +
-                             Quoted(target));
+    if (const CareerFileSeen* in_target = Read(target); in_target != nullptr && in_target->Records.count(career) == 0) {
+      Error(shown, line, Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career},
+                                 ", which has no record in ", InQuotes{target}));
     }
   }
 
   void CheckFamilies() {
     for (const CareerFamily& family : CareerFamilies()) {
-      if (records_.count(family.File) == 0) continue;  // the missing file is reported already
-      for (const std::string& subcareer : SubcareersOf(family)) {
-        if (!HasRecord(family.File, subcareer)) {
-          Error(shown_[family.File], 0, "there is no record of " + Quoted(subcareer) + ", which the " +
-                                            family.Name + " family can enter");
-        }
+      const CareerFileSeen* seen = Read(family.File);
+      if (seen == nullptr) continue;  // the missing file is reported already
+      const std::vector<std::string>& subcareers = SubcareersOf(family);
+      for (std::size_t i = 0; i < subcareers.size(); ++i) {
+        if (seen->Records.count(subcareers[i]) == 0) Error(seen->Shown, 0, NoRecordOf(family)[i]);
       }
     }
   }
@@ -529,25 +648,26 @@ class Checker {
         to_visit.push_back({file, career});
       }
     };
-    for (const auto& [file, table] : tables_) {
-      for (const TableLine& line : table) reach(file, line.Career);
+    for (const CareerFileSeen& seen : career_files_) {
+      if (!seen.HasTable) continue;
+      for (const TableLine& line : seen.Table) reach(seen.File, line.Career);
     }
     while (!to_visit.empty()) {
       const auto [file, career] = to_visit.back();
       to_visit.pop_back();
-      const auto records = records_.find(file);
-      if (records == records_.end()) continue;
-      const auto record = records->second.find(career);
-      if (record == records->second.end() || record->second.Exits.front() == kNoExits) continue;
+      const CareerFileSeen* seen = Read(file);
+      if (seen == nullptr) continue;
+      const auto record = seen->Records.find(career);
+      if (record == seen->Records.end() || record->second.Exits.front() == kNoExits) continue;
       for (const std::string& entry : record->second.Exits) {
         reach(FileOfCode(ExitFileCode(entry)), ExitCareerName(entry));
       }
     }
-    for (const auto& [file, records] : records_) {
-      for (const auto& [career, record] : records) {
-        if (reached.count({file, career}) == 0) {
-          Warning(shown_[file], record.Line,
-                  Quoted(career) + " is never reached: no class table and no exit leads to it");
+    for (const CareerFileSeen& seen : career_files_) {
+      for (const auto& [career, record] : seen.Records) {
+        if (reached.count({seen.File, career}) == 0) {
+          Warning(seen.Shown, record.Line,
+                  Message(InQuotes{career}, " is never reached: no class table and no exit leads to it"));
         }
       }
     }
@@ -557,10 +677,7 @@ class Checker {
   DataReport report_;
   std::vector<PlacedText> list_skills_;  // every named line of the skill lists, in file order
   std::vector<RecordTexts> texts_;       // every record read, in file-code order
-  std::map<std::string, std::string> shown_;  // career file -> the name it was found under
-  std::map<std::string, std::vector<TableLine>> tables_;
-  std::set<std::string> faulty_tables_;  // class files with a table line that could not be read
-  std::map<std::string, std::map<std::string, RecordSeen>> records_;
+  std::vector<CareerFileSeen> career_files_;  // in file-name order
 };
 
 }  // namespace
@@ -573,10 +690,22 @@ int DataReport::Count(Finding::Severity level) const {
 DataReport CheckData(const DataFiles& files) { return Checker(files).Run(); }
 
 std::string FormatFinding(const Finding& finding) {
-  std::string text = finding.File;
-  if (finding.Line > 0) text += ":" + std::to_string(finding.Line);
-  text += finding.Level == Severity::kError ? ": error: " : ": warning: ";
-  return text + finding.Message;
+  std::string text;
+  text.reserve(finding.File.size() + SizeOf(finding.Line) + std::string_view(": warning: ").size() +
+               finding.Message.size());
+  AppendFinding(text, finding);
+  return text;
+}
+
+void AppendFinding(std::string& out, const Finding& finding) {
+  const std::string_view level = finding.Level == Severity::kError ? ": error: " : ": warning: ";
+  out += finding.File;
+  if (finding.Line > 0) {
+    out += ':';
+    Append(out, finding.Line);
+  }
+  out += level;
+  out += finding.Message;
 }
 
 std::string FormatSummary(const DataReport& report) {

@@ -33,6 +33,9 @@ DataReport CheckData(const DataFiles& files);
 // "file:line: error: message", "file: warning: message", ...
 std::string FormatFinding(const Finding& finding);
 
+// The same appended to out: one buffer serves a whole report.
+void AppendFinding(std::string& out, const Finding& finding);
+
 // "13 files, 120 careers, 950 names, 180 skills: 0 errors, 1 warning"
 std::string FormatSummary(const DataReport& report);
 

@@ -63,7 +63,13 @@ int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, st
     return kUsageError;
   }
   const DataReport report = CheckData(FolderFiles(folder));
-  for (const Finding& finding : report.Findings) out << FormatFinding(finding) << "\n";
+  std::string line;
+  for (const Finding& finding : report.Findings) {
+    line.clear();
+    AppendFinding(line, finding);
+    line += '\n';
+    out << line;
+  }
   out << FormatSummary(report) << "\n";
   return report.Count(Finding::Severity::kError) == 0 ? kSuccess : kFailure;
 }

@@ -1,8 +1,10 @@
 #include "cli/DataLints.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
+#include <numeric>
 #include <set>
+#include <string_view>
 
 #include "model/QuotedText.h"
 
@@ -13,23 +15,34 @@ namespace {
 bool IsAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// The words of a text in lower case: "Arrows or Bolts - 20" gives arrows, or, bolts, 20.
-std::set<std::string> WordsOf(const std::string& text) {
-  std::set<std::string> words;
-  std::string word;
-  for (const char c : text + " ") {
-    if (IsAlphanumeric(c)) {
-      word += Lower(c);
-    } else if (!word.empty()) {
-      words.insert(word);
-      word.clear();
+// Calls take(word) for each word of the text, in order, while it returns true.
+// The words of "Arrows or Bolts - 20" are Arrows, or, Bolts and 20.
+template <typename Take>
+void ForEachWord(std::string_view text, Take take) {
+  for (std::size_t start = 0; start < text.size();) {
+    if (!IsAlphanumeric(text[start])) {
+      ++start;
+      continue;
     }
+    std::size_t end = start;
+    while (end < text.size() && IsAlphanumeric(text[end])) ++end;
+    if (!take(text.substr(start, end - start))) return;
+    start = end;
   }
-  return words;
 }
 
-bool HasAnyWord(const std::set<std::string>& words, const std::vector<std::string>& any) {
-  return std::any_of(any.begin(), any.end(), [&](const std::string& word) { return words.count(word) != 0; });
+// Whether the word, in any letter case, is one of any (each in lower case).
+bool IsOneOf(std::string_view word, const std::vector<std::string>& any) {
+  return std::any_of(any.begin(), any.end(), [&](const std::string& candidate) {
+    return std::equal(word.begin(), word.end(), candidate.begin(), candidate.end(),
+                      [](char c, char lower) { return Lower(c) == lower; });
+  });
+}
+
+bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
+  bool found = false;
+  ForEachWord(text, [&](std::string_view word) { return !(found = IsOneOf(word, any)); });
+  return found;
 }
 
 const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt",  "bolts",   "quarrel", "quarrels",
@@ -59,26 +72,47 @@ Finding Warning(const PlacedText& at, std::string message) {
 
 }  // namespace
 
-std::string LookAlikeKey(const std::string& text) {
-  std::string key;
+namespace {
+
+void AppendLookAlikeKey(std::string& key, std::string_view text) {
   for (const char c : text) {
     if (IsAlphanumeric(c)) key += Lower(c);
   }
+}
+
+}  // namespace
+
+std::string LookAlikeKey(const std::string& text) {
+  std::string key;
+  AppendLookAlikeKey(key, text);
   return key;
 }
 
 std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trapping) {
-  const std::set<std::string> words = WordsOf(trapping);
-  if (HasAnyWord(words, kAmmunitionWords)) return {};
+  // One pass over the words: ammunition, or the kinds of weapon named.
+  const std::vector<MissileKind>& kinds = MissileKinds();
+  bool ammunition = false;
+  std::uint32_t weapons = 0;  // a bit for each kind named, of the few kinds there are
+  ForEachWord(trapping, [&](std::string_view word) {
+    if (IsOneOf(word, kAmmunitionWords)) {
+      ammunition = true;
+      return false;
+    }
+    for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+      if (IsOneOf(word, kinds[kind].Weapon)) weapons |= std::uint32_t{1} << kind;
+    }
+    return true;
+  });
+  if (ammunition) return {};
   std::vector<std::vector<std::string>> needed;
-  for (const MissileKind& kind : MissileKinds()) {
-    if (HasAnyWord(words, kind.Weapon)) needed.push_back(kind.Ammunition);
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    if ((weapons >> kind & 1) != 0) needed.push_back(kinds[kind].Ammunition);
   }
   return needed;
 }
 
 bool IsAmmunitionOf(const std::string& trapping, const std::vector<std::string>& words) {
-  return HasAnyWord(WordsOf(trapping), words);
+  return HasAnyWord(trapping, words);
 }
 
 std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
@@ -105,32 +139,76 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
   // The spelling used most often (the first of equals) stands for its key;
   // every other spelling is reported where it first stands.
   auto check = [&findings](const char* what, const std::vector<const PlacedText*>& texts) {
-    std::map<std::string, int> uses;                       // text -> how often it stands
-    std::map<std::string, const PlacedText*> first_place;  // text -> where it first stands
-    std::vector<const PlacedText*> spellings;              // each text once, in order of first place
-    for (const PlacedText* text : texts) {
-      if (uses[text->Text]++ == 0) {
-        first_place[text->Text] = text;
-        spellings.push_back(text);
+    // Each text once, in order of first place, with how often it stands.
+    struct Spelling {
+      std::size_t first = 0;  // in texts
+      int uses = 0;
+      std::size_t key_start = 0, key_size = 0;  // in keys
+      std::size_t usual = 0;  // the spelling that stands for its key
+    };
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_text = texts[a]->Text.compare(texts[b]->Text);
+      return by_text != 0 ? by_text < 0 : a < b;
+    });
+    std::vector<Spelling> spellings;
+    spellings.reserve(texts.size());
+    for (std::size_t i = 0; i < order.size();) {
+      std::size_t same = i + 1;
+      while (same < order.size() && texts[order[same]]->Text == texts[order[i]]->Text) ++same;
+      Spelling spelling;
+      spelling.first = order[i];
+      spelling.uses = static_cast<int>(same - i);
+      spellings.push_back(spelling);
+      i = same;
+    }
+    std::sort(spellings.begin(), spellings.end(),
+              [](const Spelling& a, const Spelling& b) { return a.first < b.first; });
+    std::string keys;
+    for (Spelling& spelling : spellings) {
+      spelling.key_start = keys.size();
+      AppendLookAlikeKey(keys, texts[spelling.first]->Text);
+      spelling.key_size = keys.size() - spelling.key_start;
+    }
+    auto key = [&](std::size_t s) { return std::string_view(keys).substr(spellings[s].key_start, spellings[s].key_size); };
+    // The spelling that stands for each one's key: of those with the key, the
+    // first of the most used.
+    order.resize(spellings.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      const int by_key = key(a).compare(key(b));
+      return by_key != 0 ? by_key < 0 : a < b;
+    });
+    for (std::size_t i = 0; i < order.size();) {
+      std::size_t same = i + 1;
+      while (same < order.size() && key(order[same]) == key(order[i])) ++same;
+      std::size_t best = order[i];
+      for (std::size_t k = i; k < same; ++k) {
+        if (spellings[order[k]].uses > spellings[best].uses) best = order[k];
       }
+      for (std::size_t k = i; k < same; ++k) spellings[order[k]].usual = best;
+      i = same;
     }
-    std::map<std::string, const PlacedText*> usual;  // key -> its most used spelling
-    for (const PlacedText* text : spellings) {
-      const std::string key = LookAlikeKey(text->Text);
-      if (key.empty()) continue;
-      const auto [at, inserted] = usual.emplace(key, text);
-      if (!inserted && uses[text->Text] > uses[at->second->Text]) at->second = text;
-    }
-    for (const PlacedText* text : spellings) {
-      const auto at = usual.find(LookAlikeKey(text->Text));
-      if (at == usual.end() || at->second == text) continue;
-      findings.push_back(Warning(*text, std::string("the ") + what + " " + Quoted(text->Text) + " differs from " +
-                                            Quoted(at->second->Text) + " (" + Where(*at->second) +
-                                            ") only in case, spacing or punctuation: one thing, one spelling"));
+    for (std::size_t s = 0; s < spellings.size(); ++s) {
+      if (key(s).empty() || spellings[s].usual == s) continue;
+      const PlacedText& text = *texts[spellings[s].first];
+      const PlacedText& stands = *texts[spellings[spellings[s].usual].first];
+      findings.push_back(Warning(text, std::string("the ") + what + " " + Quoted(text.Text) + " differs from " +
+                                           Quoted(stands.Text) + " (" + Where(stands) +
+                                           ") only in case, spacing or punctuation: one thing, one spelling"));
     }
   };
   std::vector<const PlacedText*> skills;
   std::vector<const PlacedText*> trappings;
+  std::size_t skill_count = skill_lists.size();
+  std::size_t trapping_count = 0;
+  for (const RecordTexts& record : records) {
+    skill_count += record.Skills.size();
+    trapping_count += record.Trappings.size();
+  }
+  skills.reserve(skill_count);
+  trappings.reserve(trapping_count);
   for (const PlacedText& skill : skill_lists) skills.push_back(&skill);
   for (const RecordTexts& record : records) {
     for (const PlacedText& skill : record.Skills) skills.push_back(&skill);

@@ -1,5 +1,8 @@
 #include "model/QuotedText.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace chargen {
 
 namespace {
@@ -42,16 +45,55 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
   return length;
 }
 
+// Whether the eight characters at chars are all printable ASCII other than
+// the backslash, tested at once.
+bool AllPlain(const char* chars) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  std::uint64_t word = 0;
+  std::memcpy(&word, chars, 8);
+  const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;  // some byte below 0x20
+  const std::uint64_t high = ((word + kOnes) | word) & kHighBits;           // some byte of 0x7F or more
+  const std::uint64_t backslashes = word ^ (kOnes * '\\');
+  const std::uint64_t backslash = (backslashes - kOnes) & ~backslashes & kHighBits;
+  return (control | high | backslash) == 0;
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendEscaped(out, text);
+  return out;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  AppendQuoted(out, text);
+  return out;
+}
+
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  AppendEscaped(out, text);
+  out += '"';
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
+    // Printable ASCII other than the backslash stands as it is: a run of it
+    // goes in whole.
+    std::size_t run = i;
+    while (run + 8 <= text.size() && AllPlain(text.data() + run)) run += 8;
+    while (run < text.size() && text[run] >= 0x20 && text[run] < 0x7F && text[run] != '\\') ++run;
+    out.append(text.substr(i, run - i));
+    i = run;
+    if (i == text.size()) break;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      if (c == '\\') out += '\\';
-      out += static_cast<char>(c);
+    if (c == '\\') {
+      out += "\\\\";
       ++i;
     } else if (c >= 0x80) {
       const std::size_t length = Utf8Length(text, i);
@@ -73,9 +115,6 @@ std::string Escaped(std::string_view text) {
       ++i;
     }
   }
-  return out;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + Escaped(text) + "\""; }
 
 }  // namespace chargen

@@ -14,4 +14,8 @@ std::string Escaped(std::string_view text);
 // The same between double quotes: "Sword", "Sol\x1Bdier".
 std::string Quoted(std::string_view text);
 
+// Escaped and Quoted appended to out, for a message built in one piece.
+void AppendEscaped(std::string& out, std::string_view text);
+void AppendQuoted(std::string& out, std::string_view text);
+
 }  // namespace chargen

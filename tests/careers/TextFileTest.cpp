@@ -229,6 +229,35 @@ TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
   EXPECT_EQ(file.Line(), 100'001);
 }
 
+// A reader that asks for the line at every step counts the line ends as it
+// passes them; it must agree with one that counts them all at once.
+TEST(TextFile, CountsTheSameLineWhenAskedAtEveryStepOrOnce) {
+  const std::string contents[] = {
+      "1 a\r\n2 b\r\n\r\n3 c",      "1 a\n2 b\n\n3 c\n",     "1 a\r2 b\r\r3\r",
+      "1\r\n\n\r\r\n2 x\n\r3",    "\r\n\r\n1 a\r\n",     "5\r\n6\n\r7\r\n\x1a" "8\r\n",
+      "*Name\r\nnil\r\nxx\r\n1 2\r\n50 Swim\r\n0 xx\r\n", "a\n\rb\r\n\nc",
+  };
+  const std::string steps[] = {"LLLLLLLL", "NTNTNTNT", "NLNLNLNL", "BNLBNTLL", "NNNNLLLL", "LNBLNBLT"};
+  auto step = [](TextFile& file, char kind) {
+    std::int32_t number = 0;
+    if (kind == 'L') file.WholeLine();
+    if (kind == 'T') file.TextAfterNumbers();
+    if (kind == 'N' && !file.TryReadNumber(number)) file.SkipLine();
+    if (kind == 'B') file.OnlyBlanksLeft();
+  };
+  for (const std::string& content : contents) {
+    for (const std::string& kinds : steps) {
+      TextFile asked("fixture", content);
+      for (std::size_t done = 1; done <= kinds.size(); ++done) {
+        step(asked, kinds[done - 1]);
+        TextFile once("fixture", content);
+        for (std::size_t i = 0; i < done; ++i) step(once, kinds[i]);
+        ASSERT_EQ(asked.Line(), once.Line()) << kinds << " step " << done << " of " << testing::PrintToString(content);
+      }
+    }
+  }
+}
+
 TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {
   // Root reads every file, so the reader runs as nobody in a child process.
   Write("ranger.car", "1\r\n");

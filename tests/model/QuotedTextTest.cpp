@@ -29,5 +29,20 @@ TEST(QuotedText, ShowsControlBytesAsEscapes) {
   EXPECT_EQ(Escaped("x\x01y"), "x\\x01y");
 }
 
+// Long runs of plain text are taken several characters at a time: a byte that
+// needs an escape is found wherever it stands among them.
+TEST(QuotedText, FindsEveryByteThatNeedsAnEscapeInALongText) {
+  const std::string plain = "Entertainer - Tight Rope";
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string alone(1, static_cast<char>(byte));
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+      std::string text = plain;
+      text[at] = static_cast<char>(byte);
+      EXPECT_EQ(Escaped(text), plain.substr(0, at) + Escaped(alone) + plain.substr(at + 1))
+          << "byte " << byte << " at " << at;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chargen

@@ -51,6 +51,7 @@ bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, IoFail
     if (file.OnlyBlanksLeft()) return Fail(file, io_message::kEndOfFile, failure);
     ChanceEntry entry;
     if (!ReadNumberOfRecord(file, entry.Chance, failure)) return false;
+    entry.Line = file.Line();  // the number's line: the reader has not passed its line end
     const std::string_view text = file.TextAfterNumbers();
     if (text == kEndOfList) return true;
     entry.Text = text;

@@ -49,6 +49,7 @@ std::vector<std::string> ListBasicCareers(TextFile file);
 struct ChanceEntry {
   std::int32_t Chance = 0;
   std::string Text;
+  int Line = 0;  // where the entry stands in its file, for the data check's messages
 };
 
 // The most money dice a record may ask for: 6 a die still fits a 32-bit sum.

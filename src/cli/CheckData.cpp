@@ -124,49 +124,13 @@ const std::string& KnownCodes() {
   return codes;
 }
 
-// Where the line after the one that starts at start begins: past its CR, LF
-// or CR LF. Past the end of text (text.size() + 1) after the last line.
-std::size_t NextLine(std::string_view text, std::size_t start) {
-  std::size_t end = FindLineEnd(text, start);
-  if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
-  return end + 1;
-}
-
-// The line of each skill and trapping of a record whose name line is name_line
-// and whose body begins at body in text: each entry is looked for, in order,
-// among the lines after the record's exits as "<chance> <text>". An entry not
-// found in that layout is placed on the name line.
-RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line, std::string_view text,
-                   std::size_t body) {
-  // The line after the record's exits and their end: where it starts, and its
-  // number less one.
-  std::size_t next = body;
-  for (std::size_t skipped = 0; skipped <= record.Exits.size() && next <= text.size(); ++skipped) {
-    next = NextLine(text, next);
-  }
-  std::size_t next_index = static_cast<std::size_t>(name_line) + record.Exits.size() + 1;
-  auto place = [&](const ChanceEntry& entry) {
-    for (std::size_t start = next, at = next_index; start <= text.size(); start = NextLine(text, start), ++at) {
-      std::string_view line = text.substr(start, FindLineEnd(text, start) - start);
-      if (!line.empty() && line.front() == '*') break;  // the next record
-      const std::size_t space = line.find(' ');
-      if (space == std::string_view::npos) continue;
-      line.remove_prefix(space);
-      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-      while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
-      if (line == entry.Text) {
-        next = NextLine(text, start);
-        next_index = at + 1;
-        return PlacedText{entry.Text, file, static_cast<int>(at) + 1};
-      }
-    }
-    return PlacedText{entry.Text, file, name_line};
-  };
+// The line of each skill and trapping of a record, as the reader found them.
+RecordTexts Placed(const CareerRecord& record, const std::string& file, int name_line) {
   RecordTexts placed{record.Name, file, name_line, {}, {}};
   placed.Skills.reserve(record.Skills.size());
   placed.Trappings.reserve(record.Trappings.size());
-  for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back(place(skill));
-  for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back(place(trapping));
+  for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back({skill.Text, file, skill.Line});
+  for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back({trapping.Text, file, trapping.Line});
   return placed;
 }
 
@@ -439,12 +403,10 @@ class Checker {
     seen.Shown = name;
     if (IsClassFile(seen.File)) ReadTable(seen, *file);
     auto& records = seen.Records;
-    const std::string_view whole = file->Text();
     while (!file->AtEnd()) {
       const int line = file->Line();
       const std::string_view text = file->WholeLine();
       if (text.empty() || text[0] != '*') continue;
-      const std::size_t body = NextLine(whole, static_cast<std::size_t>(text.data() - whole.data()));
       std::string career(text.substr(1));
       ++report_.Careers;
       if (const auto seen = records.find(career); seen != records.end()) {
@@ -455,7 +417,7 @@ class Checker {
       CareerRecord record;
       IoFailure failure;
       if (TryReadRecordBody(*file, career, record, failure)) {
-        texts_.push_back(Placed(record, name, line, whole, body));
+        texts_.push_back(Placed(record, name, line));
         records.emplace(std::move(career), RecordSeen{line, std::move(record.Exits)});
         continue;
       }

@@ -252,7 +252,7 @@ TEST(TextFile, CountsTheSameLineWhenAskedAtEveryStepOrOnce) {
         step(asked, kinds[done - 1]);
         TextFile once("fixture", content);
         for (std::size_t i = 0; i < done; ++i) step(once, kinds[i]);
-        ASSERT_EQ(asked.Line(), once.Line()) << kinds << " step " << done << " of " << testing::PrintToString(content);
+        ASSERT_EQ(asked.Line(), once.Line()) << kinds << " step " << done << " of " << ::testing::PrintToString(content);
       }
     }
   }

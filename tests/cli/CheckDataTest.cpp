@@ -319,5 +319,21 @@ TEST(CheckData, ChecksLongFilesInOnePass) {
   EXPECT_EQ(last_table, 79'999);
 }
 
+// A record's skills and trappings are placed on the lines the reader found
+// them on, even where the text keeps a trailing blank: 20,000 of them once
+// took a search to the record's end each.
+TEST(CheckData, PlacesEveryEntryOfALongRecordOnItsLine) {
+  testing::FileContents files = ValidData();
+  std::string skills;
+  for (int i = 0; i < 20'000; ++i) skills += "1 Riding \r\n";
+  skills += "1 riding\r\n";
+  // Line 5 is the veteran's first skill.
+  files["advanced.car"] =
+      testing::Record("Veteran", "Soldier  War\r\n", "0 10 0 0 1 0 0 0 0 0 0 0 0 0", skills, "50 Rope\r\n", "1");
+  EXPECT_EQ(Formatted(CheckData(testing::InMemory(files))),
+            (std::vector<std::string>{"advanced.car:20005: warning: the skill \"riding\" differs from \"Riding \" "
+                                      "(advanced.car:5) only in case, spacing or punctuation: one thing, one spelling"}));
+}
+
 }  // namespace
 }  // namespace chargen

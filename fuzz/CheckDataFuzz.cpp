@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -26,9 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               [](std::size_t a, std::size_t b) { return std::string_view(kNames[a]) < std::string_view(kNames[b]); });
     return order;
   }();
-  // One copy of the input, which every file is a part of.
-  const auto input = std::make_shared<const std::string>(reinterpret_cast<const char*>(data), size);
-  const std::string_view text = *input;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::array<std::string_view, std::size(kNames)> parts;
   std::size_t count = 0;
   for (std::size_t start = 0; count < parts.size() && start <= text.size(); ++count) {
@@ -36,11 +33,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts[count] = text.substr(start, end - start);
     start = end + 1;
   }
-  // The files past the last part are missing.
+  // The files past the last part are missing. Each file is a copy of its own,
+  // so that a read past its end is caught, as it would be in a file read alone.
   MemoryFiles files;
   files.Reserve(count);
   for (const std::size_t file : kByName) {
-    if (file < count) files.Add(kNames[file], input, parts[file]);
+    if (file < count) files.Add(kNames[file], std::string(parts[file]));
   }
   const DataReport report = CheckData(files);
   // Each finding as the command prints it, in one buffer as the command does.

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       ? DrawBasicCareer(TextFile("warrior.car", input.Text()), c.RaceIndex, dice)
                       : careers[static_cast<std::size_t>(input.Next(static_cast<int>(careers.size())) - 1)];
     MemoryFiles files;
-    for (const std::string& name : {"warrior.car", "advanced.car", "magickal.car"}) files.Add(name, input.Text());
+    for (const char* name : {"warrior.car", "advanced.car", "magickal.car"}) files.Add(name, input.Text());
     for (const CareerFamily& family : CareerFamilies()) files.Add(family.File, input.Text());
 
     EntryChoices choices;
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       c.CareerFileCode = kCodes[input.Next(5) - 1];
     }
     AdvanceCareer(c, choices, files, dice);
-  } catch (const CommandError&) {
-  } catch (const DiceScriptError&) {
+  } catch (const Error&) {
+  } catch (const fuzz::FuzzInputExhausted&) {
   }
   return 0;
 }

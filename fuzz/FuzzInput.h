@@ -16,6 +16,9 @@ namespace chargen::fuzz {
 
 inline constexpr std::size_t kControlBytes = 64;
 
+// The control bytes are used up: the run ends there, as no product error.
+struct FuzzInputExhausted {};
+
 class FuzzInput {
  public:
   FuzzInput(const std::uint8_t* data, std::size_t size) {
@@ -27,10 +30,11 @@ class FuzzInput {
   const std::string& Text() const { return text_; }
   bool Exhausted() const { return next_ >= control_.size(); }
 
-  // A value from 1 to n taken from the control bytes. Throws DiceScriptError
-  // when they are used up, which ends the run as a script of rolls would.
+  // A value from 1 to n taken from the control bytes. Throws
+  // FuzzInputExhausted when they are used up, which ends the run as a script
+  // of rolls that runs out would.
   int Next(int n) {
-    if (Exhausted()) throw DiceScriptError("the fuzz input has no more control bytes");
+    if (Exhausted()) throw FuzzInputExhausted{};
     const auto byte = static_cast<unsigned char>(control_[next_++]);
     return static_cast<int>(byte % static_cast<unsigned>(n)) + 1;
   }

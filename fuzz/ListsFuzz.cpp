@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.SkillAllowance = input.Next(8);
     GetName(c, command, dice);
     GetBasicSkills(c, command, dice);
-  } catch (const CommandError&) {
-  } catch (const DiceScriptError&) {
+  } catch (const Error&) {
+  } catch (const fuzz::FuzzInputExhausted&) {
   }
   return 0;
 }

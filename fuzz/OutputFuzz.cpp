@@ -15,7 +15,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "cli/CharacterJson.h"
 #include "sheet/CharacterSheet.h"
 #include "sheet/FolderWriter.h"
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.TrappingCount = input.Next(4) - 1;
     for (int i = 1; i <= c.TrappingCount; ++i) c.Trappings.Set(i, take());
     c.Age = (input.Next(256) - 129) * (1 << 24);  // from the least 32-bit number up
-  } catch (const DiceScriptError&) {
+  } catch (const fuzz::FuzzInputExhausted&) {
   }
 
   const std::string sheet = FormatSheet(c);
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       WriteFileWhole(target, sheet);
       if (ReadWhole(target) != sheet) __builtin_trap();
     }
-  } catch (const IoError&) {
+  } catch (const Error&) {
     // A name the file system refuses is reported, never a crash.
   }
   // Nothing left behind, whether the sheet was written or refused.

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           break;
       }
     }
-  } catch (const chargen::IoError&) {
+  } catch (const chargen::Error&) {
   }
   return 0;
 }

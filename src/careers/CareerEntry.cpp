@@ -31,7 +31,7 @@ std::string CareerFileOfEntry(const Character& character, const EntryChoices& ch
   if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
   std::string file = FileOfCode(character.CareerFileCode);
   if (file.empty()) {
-    throw CommandError("The career " + Quoted(character.NewCareer) + " is in the file of code " +
+    throw Error("The career " + Quoted(character.NewCareer) + " is in the file of code " +
                        Quoted(character.CareerFileCode) + ", which no career file has");
   }
   return file;
@@ -43,7 +43,7 @@ namespace {
 std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
   const std::int64_t sum = value + amount;
   if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min()) {
-    throw IoError("The career " + Quoted(record.Name) + " raises a value beyond what the record can hold", file);
+    throw Error("The career " + Quoted(record.Name) + " raises a value beyond what the record can hold", file);
   }
   return static_cast<std::int32_t>(sum);
 }

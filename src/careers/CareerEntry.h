@@ -26,13 +26,13 @@ struct EntryChoices {
 // career path, exits, advance scheme, skills, trappings, money, with the
 // magick points, extra trappings and money exceptions of a few careers.
 //
-// Throws CommandError (an IoError for a data file). The character may then be
+// Throws Error (an Error for a data file). The character may then be
 // part-changed: callers work on a copy.
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice);
 
 // The career file an entry reads before its subcareer is settled: the class
 // file of CareerClass for the initial career, else the file of CareerFileCode
-// (True Advancement) or of NewCareerClass. Throws CommandError for a code or a
+// (True Advancement) or of NewCareerClass. Throws Error for a code or a
 // class that names no file.
 std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices);
 

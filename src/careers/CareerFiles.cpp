@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/QuotedText.h"
 
 namespace chargen {
@@ -29,24 +29,24 @@ const std::vector<CodedFile>& CodedFiles() {
 }
 
 // A failure at the reader's position, as file.ErrorHere(message) would throw it.
-bool Fail(const TextFile& file, const std::string& message, IoFailure& failure) {
-  failure = {message, file.Name(), file.Line()};
+bool Fail(const TextFile& file, const std::string& message, std::optional<Error>& failure) {
+  failure.emplace(message, file.Name(), file.Line());
   return false;
 }
 
 // A list of a record runs to a line "xx"; a file that ends first has lost the
 // rest of the record.
-bool ReadLineOfRecord(TextFile& file, std::string& line, IoFailure& failure) {
+bool ReadLineOfRecord(TextFile& file, std::string& line, std::optional<Error>& failure) {
   if (file.AtEnd()) return Fail(file, io_message::kEndOfFile, failure);
   line = file.WholeLine();
   return true;
 }
 
-bool ReadNumberOfRecord(TextFile& file, std::int32_t& value, IoFailure& failure) {
+bool ReadNumberOfRecord(TextFile& file, std::int32_t& value, std::optional<Error>& failure) {
   return file.TryReadNumber(value) || Fail(file, io_message::kInvalidNumber, failure);
 }
 
-bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, IoFailure& failure) {
+bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, std::optional<Error>& failure) {
   for (;;) {
     if (file.OnlyBlanksLeft()) return Fail(file, io_message::kEndOfFile, failure);
     ChanceEntry entry;
@@ -65,7 +65,7 @@ std::string ClassFileOf(const std::string& career_class) {
   for (const char* name : {"Academic", "Ranger", "Rogue", "Warrior"}) {
     if (career_class == name) return FileOfCode(career_class.substr(0, kFileCodeLength));
   }
-  throw CommandError("There is no career class " + Quoted(career_class));
+  throw Error("There is no career class " + Quoted(career_class));
 }
 
 const std::string& FileOfCode(const std::string& code) {
@@ -118,17 +118,17 @@ CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
   while (!file.AtEnd()) {
     if (file.WholeLine() == name_line) return ReadRecordBody(file, name);
   }
-  throw IoError("There is no career " + Quoted(name) + " in " + Quoted(file.Name()), file.Name());
+  throw Error("There is no career " + Quoted(name) + " in " + Quoted(file.Name()), file.Name());
 }
 
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
   CareerRecord record;
-  IoFailure failure;
-  if (!TryReadRecordBody(file, name, record, failure)) throw failure.Error();
+  std::optional<Error> failure;
+  if (!TryReadRecordBody(file, name, record, failure)) throw *failure;
   return record;
 }
 
-bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, IoFailure& failure) {
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, std::optional<Error>& failure) {
   record.Name = name;
   // The first line after the name line is an exit whatever it says.
   std::string line;

@@ -2,17 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "careers/DataFiles.h"
 #include "careers/TextFile.h"
+#include "model/Error.h"
 #include "model/Profile.h"
 
 namespace chargen {
 
 // The class file of a career class ("Warrior" -> "warrior.car", ...); throws a
-// CommandError for a text that names no class.
+// Error for a text that names no class.
 std::string ClassFileOf(const std::string& career_class);
 
 // The file a file code names ("War" -> "warrior.car", ...); empty for an
@@ -71,16 +73,16 @@ struct CareerRecord {
 
 // Reads whole lines until one is "*" followed by name, then the record that
 // starts there. A record that is not in the file, or that the file ends inside,
-// is an IoError naming the career and the file.
+// is an Error naming the career and the file.
 CareerRecord ReadCareerRecord(TextFile file, const std::string& name);
 
 // Reads the record whose name line the reader has just passed. A scheme number
-// above kMostAdvance or money dice above kMostMoneyDice is an IoError at its line.
+// above kMostAdvance or money dice above kMostMoneyDice is an Error at its line.
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
 
 // ReadRecordBody without the exception: false, with failure set to what the
-// IoError would say, leaves the reader where ReadRecordBody would have thrown
+// Error would say, leaves the reader where ReadRecordBody would have thrown
 // (on a bad number's token, past a scheme number or money dice too high).
-bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, IoFailure& failure);
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, std::optional<Error>& failure);
 
 }  // namespace chargen

@@ -9,11 +9,11 @@
 
 namespace chargen {
 
-std::optional<TextFile> DataFiles::TryOpen(const std::string& name, IoFailure& failure) const {
+std::optional<TextFile> DataFiles::TryOpen(const std::string& name, std::optional<Error>& failure) const {
   try {
     return Open(name);
-  } catch (const IoError& error) {
-    failure = {error.Message(), error.File(), error.Line()};
+  } catch (const Error& error) {
+    failure = error;
     return std::nullopt;
   }
 }
@@ -39,13 +39,13 @@ void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner
 }
 
 TextFile MemoryFiles::Open(const std::string& name) const {
-  IoFailure failure;
+  std::optional<Error> failure;
   std::optional<TextFile> file = TryOpen(name, failure);
-  if (!file) throw failure.Error();
+  if (!file) throw *failure;
   return std::move(*file);
 }
 
-std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, IoFailure& failure) const {
+std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, std::optional<Error>& failure) const {
   auto found = std::lower_bound(files_.begin(), files_.end(), name,
                                 [](const File& file, const std::string& key) { return file.name < key; });
   if (found == files_.end() || found->name != name) {
@@ -53,7 +53,7 @@ std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, IoFailure&
     found = std::find_if(files_.begin(), files_.end(), [&](const File& file) { return SameIgnoringCase(file.name, name); });
   }
   if (found == files_.end()) {
-    failure = {io_message::kFileNotFound, name, 0};
+    failure.emplace(io_message::kFileNotFound, name);
     return std::nullopt;
   }
   return TextFile(found->name, found->owner, found->text);

@@ -24,14 +24,14 @@ class DataFiles {
  public:
   virtual ~DataFiles() = default;
 
-  // The file of that name, ready to read from its start. Throws IoError.
+  // The file of that name, ready to read from its start. Throws Error.
   virtual TextFile Open(const std::string& name) const = 0;
 
-  // Open without the exception: where Open would throw an IoError, nothing,
-  // with failure set to what the IoError says.
-  virtual std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const;
+  // Open without the exception: where Open would throw an Error, nothing,
+  // with failure set to what the Error says.
+  virtual std::optional<TextFile> TryOpen(const std::string& name, std::optional<Error>& failure) const;
 
-  // The file of that name with the forms the rules read it in. Throws IoError
+  // The file of that name with the forms the rules read it in. Throws Error
   // as Open does. Unless a source says otherwise, the file is read afresh.
   virtual std::shared_ptr<const ParsedFile> Load(const std::string& name) const;
 };
@@ -86,7 +86,7 @@ class MemoryFiles final : public DataFiles {
   void Reserve(std::size_t files) { files_.reserve(files); }
 
   TextFile Open(const std::string& name) const override;
-  std::optional<TextFile> TryOpen(const std::string& name, IoFailure& failure) const override;
+  std::optional<TextFile> TryOpen(const std::string& name, std::optional<Error>& failure) const override;
 
  private:
   struct File {

@@ -11,7 +11,7 @@ NumberedLines::NumberedLines(TextFile file, int columns) : columns_(columns) {
       texts_.emplace_back(file.TextAfterNumbers());
     }
     end_ = file.ErrorHere(io_message::kEndOfFile);
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     stop_ = error;
     numbers_.resize(texts_.size() * static_cast<std::size_t>(columns));  // the broken line's numbers
   }
@@ -48,11 +48,11 @@ const CareerRecord& ParsedFile::Record(const std::string& name) const {
   if (found == records_.end()) {
     try {
       found = records_.emplace(name, ReadCareerRecord(file_, name)).first;
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       found = records_.emplace(name, error).first;
     }
   }
-  if (const IoError* error = std::get_if<IoError>(&found->second)) throw *error;
+  if (const Error* error = std::get_if<Error>(&found->second)) throw *error;
   return std::get<CareerRecord>(found->second);
 }
 

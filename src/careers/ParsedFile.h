@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "careers/CareerFiles.h"
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "careers/TextFile.h"
 
 namespace chargen {
@@ -51,8 +51,8 @@ class NumberedLines {
   std::vector<std::int32_t> numbers_;  // columns_ a line
   std::vector<std::int32_t> reach_;    // column by column: the highest number so far
   std::vector<std::string> texts_;
-  std::optional<IoError> stop_;
-  std::optional<IoError> end_;
+  std::optional<Error> stop_;
+  std::optional<Error> end_;
 };
 
 // One data file as the rules use it: its text, and the forms they read it in,
@@ -68,14 +68,14 @@ class ParsedFile {
   // The file as lines of columns numbers and a text. REQUIRES: 1 <= columns <= 5.
   const NumberedLines& Lines(int columns) const;
 
-  // The record of career name, as ReadCareerRecord reads it; throws the IoError
+  // The record of career name, as ReadCareerRecord reads it; throws the Error
   // it throws.
   const CareerRecord& Record(const std::string& name) const;
 
  private:
   TextFile file_;
   mutable std::array<std::unique_ptr<NumberedLines>, 5> lines_;
-  mutable std::map<std::string, std::variant<CareerRecord, IoError>, std::less<>> records_;
+  mutable std::map<std::string, std::variant<CareerRecord, Error>, std::less<>> records_;
 };
 
 }  // namespace chargen

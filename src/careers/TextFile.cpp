@@ -44,18 +44,18 @@ std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::
   // A pipe would block the open, a device might never end: both are refused
   // before they are opened, and again after, should the name have changed hands.
   auto refuse_kind = [&](const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) throw IoError::FromErrno(EISDIR, shown_name);
-    if (!S_ISREG(info.st_mode)) throw IoError(io_message::kNotPlainFile, shown_name);
-    if (info.st_size > kMostDataFileBytes) throw IoError(io_message::kTooLarge, shown_name);
+    if (S_ISDIR(info.st_mode)) throw Error::FromErrno(EISDIR, shown_name);
+    if (!S_ISREG(info.st_mode)) throw Error(io_message::kNotPlainFile, shown_name);
+    if (info.st_size > kMostDataFileBytes) throw Error(io_message::kTooLarge, shown_name);
   };
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) throw IoError::FromErrno(errno, shown_name);
+  if (::stat(path.c_str(), &info) != 0) throw Error::FromErrno(errno, shown_name);
   refuse_kind(info);
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) throw IoError::FromErrno(errno, shown_name);
+  if (fd < 0) throw Error::FromErrno(errno, shown_name);
   std::string content;
   try {
-    if (::fstat(fd, &info) != 0) throw IoError::FromErrno(errno, shown_name);
+    if (::fstat(fd, &info) != 0) throw Error::FromErrno(errno, shown_name);
     refuse_kind(info);
     content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -63,13 +63,13 @@ std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::
       const ssize_t got = ::read(fd, buffer, sizeof buffer);
       if (got < 0) {
         if (errno == EINTR) continue;
-        throw IoError::FromErrno(errno, shown_name);
+        throw Error::FromErrno(errno, shown_name);
       }
       if (got == 0) break;
       content.append(buffer, static_cast<std::size_t>(got));
       // A file that grows while it is read is held to the same limit.
       if (content.size() > static_cast<std::size_t>(kMostDataFileBytes)) {
-        throw IoError(io_message::kTooLarge, shown_name);
+        throw Error(io_message::kTooLarge, shown_name);
       }
     }
   } catch (...) {

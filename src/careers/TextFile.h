@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 
 namespace chargen {
 
@@ -20,7 +20,7 @@ namespace chargen {
 // - a text after numbers drops one separator character and runs to the line end.
 // The file is read whole when opened; a file larger than kMostDataFileBytes,
 // and anything that is no plain file (a pipe, a device), is refused unread.
-// Every failure is an IoError naming the file and, for a bad number, the line.
+// Every failure is an Error naming the file and, for a bad number, the line.
 // The reader counts line ends only as far as it has moved since Line() was
 // last asked, so that a reader asking at every line stays linear.
 class TextFile {
@@ -43,7 +43,7 @@ class TextFile {
   // many files cut from one text without a copy of each.
   TextFile(std::string name, std::shared_ptr<const void> owner, std::string_view content);
 
-  // Throws an IoError at the token's line when the token is no number.
+  // Throws an Error at the token's line when the token is no number.
   std::int32_t ReadNumber();
 
   // ReadNumber without the exception, for a reader that reports a bad number
@@ -84,7 +84,7 @@ class TextFile {
   const std::string& Name() const { return name_; }
 
   // An error at the reader's position.
-  IoError ErrorHere(const std::string& message) const { return IoError(message, name_, Line()); }
+  Error ErrorHere(const std::string& message) const { return Error(message, name_, Line()); }
 
  private:
   char At(std::size_t index) const { return content_[index]; }

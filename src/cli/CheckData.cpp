@@ -229,7 +229,7 @@ class Checker {
   void Warning(const std::string& file, int line, std::string message) {
     Report(Severity::kWarning, file, line, std::move(message));
   }
-  void Error(const IoFailure& failure) { Error(failure.File, failure.Line, failure.Message); }
+  void Error(const chargen::Error& failure) { Error(failure.File(), failure.Line(), failure.Message()); }
   void Add(std::vector<Finding> findings) {
     for (Finding& finding : findings) report_.Findings.push_back(std::move(finding));
   }
@@ -237,10 +237,10 @@ class Checker {
   // The file, with the slips of an editor reported: a byte-order mark (the
   // file is then checked as if it had none) and line ends that are not CR LF.
   std::optional<TextFile> Open(const std::string& name) {
-    IoFailure failure;
+    std::optional<chargen::Error> failure;
     std::optional<TextFile> file = files_.TryOpen(name, failure);
     if (!file) {
-      Error(failure);
+      Error(*failure);
       return std::nullopt;
     }
     ++report_.Files;
@@ -415,7 +415,7 @@ class Checker {
         continue;
       }
       CareerRecord record;
-      IoFailure failure;
+      std::optional<chargen::Error> failure;
       if (TryReadRecordBody(*file, career, record, failure)) {
         texts_.push_back(Placed(record, name, line));
         records.emplace(std::move(career), RecordSeen{line, std::move(record.Exits)});
@@ -424,10 +424,10 @@ class Checker {
       // The record exists, so exits to it are not reported again. The check
       // goes on from the next name line: one fault, one finding.
       records.emplace(std::move(career), RecordSeen{line, {kNoExits}});
-      if (failure.Message == io_message::kInvalidNumber) {
+      if (failure->Message() == io_message::kInvalidNumber) {
         NumberError(*file);
       } else {
-        Error(failure);
+        Error(*failure);
       }
     }
   }

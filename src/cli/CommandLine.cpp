@@ -5,7 +5,7 @@
 #include <iostream>
 #include <ostream>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "cli/CheckData.h"
 #include "cli/Generate.h"
 #include "cli/Odds.h"
@@ -156,8 +156,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     return Dispatch(args, out, err);
   } catch (const std::filesystem::filesystem_error& error) {
-    err << "chargen: " << IoError::FromErrno(error.code().value(), error.path1().filename().string()).what() << "\n";
-  } catch (const CommandError& error) {
+    err << "chargen: " << Error::FromErrno(error.code().value(), error.path1().filename().string()).what() << "\n";
+  } catch (const Error& error) {
     err << "chargen: " << error.what() << "\n";
   }
   return kFailure;

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {

@@ -15,7 +15,7 @@
 #include "cli/DescriptorStream.h"
 #include "cli/RollSources.h"
 #include "model/Character.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Dice.h"
 #include "model/QuotedText.h"
 #include "rules/CareerClass.h"
@@ -136,7 +136,7 @@ void RequireNamedExit(const Character& character, const AdvancementChoices& choi
     if (exits.back() == choices.NewCareer) return;
   }
   for (std::string& exit : exits) exit = Escaped(exit);
-  throw CommandError(Quoted(choices.NewCareer) + " is no exit of " + Quoted(character.CareerPath[0]) +
+  throw Error(Quoted(choices.NewCareer) + " is no exit of " + Quoted(character.CareerPath[0]) +
                      ", whose exits are " + Joined(exits));
 }
 
@@ -200,7 +200,7 @@ class StreamSink final : public Sink {
     Check();
   }
   void Check() const {
-    if (!out_) throw IoError(StreamFailure(out_), "standard output");
+    if (!out_) throw Error(StreamFailure(out_), "standard output");
   }
   std::ostream& out_;
   RosterText text_;
@@ -263,7 +263,7 @@ std::unique_ptr<Dice> OpenDice(const GenerateRequest& request, std::istream& in,
       return std::make_unique<StreamDice>(in, "standard input", counted);
     }
     auto file = std::make_unique<std::ifstream>(*request.RollsFile, std::ios::binary);
-    if (!*file) throw IoError::FromErrno(errno, *request.RollsFile);
+    if (!*file) throw Error::FromErrno(errno, *request.RollsFile);
     std::error_code error;
     const bool counted = std::filesystem::is_regular_file(*request.RollsFile, error);
     return std::make_unique<StreamDice>(std::move(file), *request.RollsFile, counted);
@@ -377,17 +377,11 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
       if (const std::size_t left = rolls->LeftOver(); left > 0) err << "note: " << left << " die results were left over\n";
     }
     return 0;
-  } catch (const CommandError& error) {
+  } catch (const Error& error) {
     err << "chargen: " << error.what() << "\n";
   } catch (const std::filesystem::filesystem_error& error) {
-    const IoError failure = IoError::FromErrno(error.code().value(), error.path1().filename().string());
+    const Error failure = Error::FromErrno(error.code().value(), error.path1().filename().string());
     err << "chargen: " << failure.what() << "\n";
-  } catch (const DiceScriptError& error) {
-    // Reading the rolls names its line; a roll that does not fit names its place.
-    const std::string message = error.what();
-    const bool placed = request.RollsFile && message.rfind("roll ", 0) == 0;
-    err << "chargen: " << (placed ? (*request.RollsFile == "-" ? "standard input" : *request.RollsFile) + ": " : "")
-        << message << "\n";
   }
   return 1;
 }

@@ -10,7 +10,7 @@
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "cli/Generate.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "odds/CareerOdds.h"
 
 namespace chargen {
@@ -237,9 +237,9 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
         break;
     }
     out.flush();
-    if (!out) throw IoError(io_message::kDiskFull, "standard output");
+    if (!out) throw Error(io_message::kDiskFull, "standard output");
     return status;
-  } catch (const CommandError& error) {
+  } catch (const Error& error) {
     err << "chargen: " << error.what() << "\n";
   }
   return 1;

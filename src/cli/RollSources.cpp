@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "model/Error.h"
 #include "model/QuotedText.h"
 
 namespace chargen {
@@ -34,7 +35,7 @@ StreamDice::StreamDice(std::unique_ptr<std::istream> owned, std::string source, 
     : owned_(std::move(owned)), in_(*owned_), source_(std::move(source)), counted_(counted) {}
 
 void StreamDice::Refuse(const std::string& what) const {
-  throw DiceScriptError(source_ + ":" + std::to_string(token_line_) + ": " + what);
+  throw Error(what, source_, token_line_);
 }
 
 // Reads only as far as the token's end: the character after it is already
@@ -93,18 +94,15 @@ bool StreamDice::Next(Entry& entry) {
 
 int StreamDice::RollDie(int sides) {
   if (sides < 1) throw std::invalid_argument("a die needs at least one side, not " + std::to_string(sides));
-  auto position = [&] { return "roll " + std::to_string(used_ + 1); };
   Entry entry;
   if (!Next(entry)) {
-    throw DiceScriptError(position() + " (D" + std::to_string(sides) + "): the script of rolls has run out");
+    throw Error(dice_script::RanOut(used_ + 1, sides), source_);
   }
   if (entry.die != 0 && entry.die != sides) {
-    throw DiceScriptError(position() + ": the script has a D" + std::to_string(entry.die) + " here, but a D" +
-                          std::to_string(sides) + " is rolled");
+    throw Error(dice_script::OtherDie(used_ + 1, entry.die, sides), source_);
   }
   if (entry.result < 1 || entry.result > sides) {
-    throw DiceScriptError(position() + ": " + std::to_string(entry.result) + " cannot be rolled on a D" +
-                          std::to_string(sides));
+    throw Error(dice_script::CannotRoll(used_ + 1, entry.result, sides), source_);
   }
   ++used_;
   return entry.result;
@@ -115,7 +113,7 @@ std::size_t StreamDice::LeftOver() {
   std::size_t left = 0;
   try {
     for (Entry entry; Next(entry);) ++left;
-  } catch (const DiceScriptError&) {
+  } catch (const Error&) {
     // What follows an unusable entry is not counted.
   }
   return left;

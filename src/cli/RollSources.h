@@ -15,9 +15,9 @@ namespace chargen {
 // whitespace-separated integers, or lines such as "D100 -> 57" as --log-rolls
 // prints them, whose die must then be the one rolled.
 //
-// A bad entry is a DiceScriptError naming the source and its line; a roll
-// that does not fit, or one asked for after the last result, a DiceScriptError
-// naming the roll, as ScriptedDice does.
+// A bad entry is an Error naming the source and its line; a roll that does not
+// fit, or one asked for after the last result, an Error naming the source and
+// the roll, in ScriptedDice's words.
 class StreamDice final : public Dice {
  public:
   // counted: reading the source to its end never waits (a file, not a pipe

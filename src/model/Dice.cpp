@@ -4,6 +4,8 @@
 #include <chrono>
 #include <string>
 
+#include "model/Error.h"
+
 namespace chargen {
 
 namespace {
@@ -100,21 +102,32 @@ int SeededDice::RollSum(int count, int sides) {
   return total;
 }
 
+namespace dice_script {
+
+std::string RanOut(std::size_t roll, int sides) {
+  return "roll " + std::to_string(roll) + " (D" + std::to_string(sides) + "): the script of rolls has run out";
+}
+
+std::string OtherDie(std::size_t roll, int scripted_die, int sides) {
+  return "roll " + std::to_string(roll) + ": the script has a D" + std::to_string(scripted_die) + " here, but a D" +
+         std::to_string(sides) + " is rolled";
+}
+
+std::string CannotRoll(std::size_t roll, int result, int sides) {
+  return "roll " + std::to_string(roll) + ": " + std::to_string(result) + " cannot be rolled on a D" +
+         std::to_string(sides);
+}
+
+}  // namespace dice_script
+
 int ScriptedDice::RollDie(int sides) {
   RequireSides(sides);
-  auto position = [&] { return "roll " + std::to_string(next_ + 1); };
-  if (next_ == results_.size()) {
-    throw DiceScriptError(position() + " (D" + std::to_string(sides) + "): the script of rolls has run out");
-  }
+  if (next_ == results_.size()) throw Error(dice_script::RanOut(next_ + 1, sides));
   if (next_ < dice_.size() && dice_[next_] != 0 && dice_[next_] != sides) {
-    throw DiceScriptError(position() + ": the script has a D" + std::to_string(dice_[next_]) +
-                          " here, but a D" + std::to_string(sides) + " is rolled");
+    throw Error(dice_script::OtherDie(next_ + 1, dice_[next_], sides));
   }
   const int result = results_[next_];
-  if (result < 1 || result > sides) {
-    throw DiceScriptError(position() + ": " + std::to_string(result) + " cannot be rolled on a D" +
-                          std::to_string(sides));
-  }
+  if (result < 1 || result > sides) throw Error(dice_script::CannotRoll(next_ + 1, result, sides));
   sides_asked_.push_back(sides);
   ++next_;
   return result;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "model/Twister.h"
@@ -45,11 +46,14 @@ class SeededDice final : public Dice {
   Twister64 engine_;
 };
 
-// A script of results was misused: a result outside the die asked, or too few.
-class DiceScriptError : public std::logic_error {
- public:
-  using std::logic_error::logic_error;
-};
+// What a script of results says when it cannot give roll number roll (from
+// 1) on a die of sides: it has run out, it names another die there, or its
+// result does not fit the die.
+namespace dice_script {
+std::string RanOut(std::size_t roll, int sides);
+std::string OtherDie(std::size_t roll, int scripted_die, int sides);
+std::string CannotRoll(std::size_t roll, int result, int sides);
+}  // namespace dice_script
 
 // Dice that return a script of results, in order, for tests and for replaying
 // rolls made at the table. Every roll is checked against the die asked.
@@ -62,8 +66,8 @@ class ScriptedDice final : public Dice {
   ScriptedDice(std::vector<int> results, std::vector<int> dice)
       : results_(std::move(results)), dice_(std::move(dice)) {}
 
-  // Throws DiceScriptError naming the roll's position when the script has run
-  // out or its next result does not fit the die.
+  // Throws an Error naming the roll's position when the script has run out or
+  // its next result does not fit the die.
   int RollDie(int sides) override;
 
   std::size_t Used() const { return next_; }

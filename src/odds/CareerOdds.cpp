@@ -9,7 +9,7 @@
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
 #include "careers/Families.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Options.h"
 #include "rules/CareerClass.h"
 #include "rules/Race.h"
@@ -45,7 +45,7 @@ std::vector<CareerChance> Sorted(const Chances& chances) {
 }
 
 void RequireRace(const std::string& race) {
-  if (RaceIndexOf(race) == 0) throw CommandError("There is no race \"" + race + "\"");
+  if (RaceIndexOf(race) == 0) throw Error("There is no race \"" + race + "\"");
 }
 
 bool IsClassFile(const std::string& file) {
@@ -262,7 +262,7 @@ std::vector<ItemChance> CareerOdds::ExitItems(const std::vector<std::string>& ex
       return ExitCareerName(other) == career;
     });
     // The list shows an entry too short to split as it stands.
-    items.push_back({entry.size() < 5 ? entry : career, each * static_cast<double>(same)});
+    items.push_back({entry.size() < 5 ? entry : career, each * static_cast<double>(same), {}});
   }
   return items;
 }
@@ -326,7 +326,7 @@ std::vector<CareerPlace> CareerOdds::FindCareer(const std::string& career) {
           break;
         }
       }
-    } catch (const IoError&) {
+    } catch (const Error&) {
       // a file that cannot be read holds nothing the rules could enter
     }
   }
@@ -348,7 +348,7 @@ std::vector<CareerPlace> CareerOdds::AllCareers() {
     std::optional<TextFile> file;
     try {
       file = impl_->files.Open(file_name);
-    } catch (const IoError&) {
+    } catch (const Error&) {
       continue;  // a file that cannot be read names no careers
     }
     if (IsClassFile(file_name)) {
@@ -356,7 +356,7 @@ std::vector<CareerPlace> CareerOdds::AllCareers() {
         for (const TableLine& line : ReadCareerTable(*file)) {
           if (FamilyNamed(line.Career) == nullptr) add(file_name, line.Career);
         }
-      } catch (const IoError&) {
+      } catch (const Error&) {
         // a table that cannot be read names nothing; its records still do
       }
     }
@@ -368,7 +368,7 @@ std::vector<CareerPlace> CareerOdds::AllCareers() {
         add(file_name, career);
         ReadRecordBody(*file, career);  // a record's own lines name no career
       }
-    } catch (const IoError&) {
+    } catch (const Error&) {
       // where the next record starts is unknown
     }
   }

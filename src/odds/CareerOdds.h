@@ -44,8 +44,8 @@ void SortByChance(std::vector<CareerChance>& chances);
 // The exact chances of the careers a character can enter at random, worked out
 // by running the rules' own steps (the race, class, career table, exit and
 // subcareer draws) once for every result of their dice, on the records the rules
-// would read. A data fault in what those steps read throws the IoError (or
-// CommandError) that generating such a character would throw. Nothing depends on
+// would read. A data fault in what those steps read throws the Error (or
+// Error) that generating such a character would throw. Nothing depends on
 // characteristics, names or skills, so those files are not read.
 //
 // Each object reads every data file at most once; make a new one to see changes.
@@ -57,7 +57,7 @@ class CareerOdds {
   // The initial careers of a character created with race_choice and
   // class_choice (each "Random" or a name) and a random career, subcareers
   // resolved; the chances add up to 1. A chosen Ranger of random race is never
-  // a Gnome. Throws CommandError for a name that is no race or class, and for a
+  // a Gnome. Throws Error for a name that is no race or class, and for a
   // Gnome Ranger.
   std::vector<CareerChance> InitialCareers(const std::string& race_choice,
                                            const std::string& class_choice);

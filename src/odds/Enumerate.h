@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Dice.h"
 
 namespace chargen::odds {
@@ -74,7 +74,7 @@ Outcomes<OutcomeOf<Step>> AllOutcomes(Step step) {
 // the result is refused (a Gnome's class, a subcareer that repeats the current
 // career). A run that asks for a second die has refused its first result; the
 // accepted results share the whole chance equally, as the redraws make them.
-// Throws CommandError when every result is refused: the draw would never end.
+// Throws Error when every result is refused: the draw would never end.
 template <typename Step>
 Outcomes<OutcomeOf<Step>> RedrawnOutcomes(Step step) {
   Outcomes<OutcomeOf<Step>> out;
@@ -96,7 +96,7 @@ Outcomes<OutcomeOf<Step>> RedrawnOutcomes(Step step) {
       // refused: drawn again
     }
   }
-  if (out.empty()) throw CommandError("A draw refuses every result of its die and would never end");
+  if (out.empty()) throw Error("A draw refuses every result of its die and would never end");
   for (auto& outcome : out) outcome.second /= static_cast<double>(out.size());
   return out;
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Options.h"
 #include "rules/Characteristics.h"
 #include "rules/Race.h"
@@ -62,7 +62,7 @@ bool IsCareerClass(const std::string& text) {
 
 void RefuseImpossibleClass(const std::string& race, const std::string& career_class) {
   if (race == race::kGnome && career_class == career_class::kRanger) {
-    throw CommandError("A Gnome cannot be a Ranger");
+    throw Error("A Gnome cannot be a Ranger");
   }
 }
 
@@ -78,7 +78,7 @@ void GetCareerClass(Character& character, const std::string& class_choice, Dice&
   if (class_choice == kRandom) {
     RandomCareerClass(character, dice);
   } else {
-    if (!IsCareerClass(class_choice)) throw CommandError("There is no career class \"" + class_choice + "\"");
+    if (!IsCareerClass(class_choice)) throw Error("There is no career class \"" + class_choice + "\"");
     RefuseImpossibleClass(character.Race, class_choice);
     character.CareerClass = class_choice;
   }

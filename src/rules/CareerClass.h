@@ -16,7 +16,7 @@ inline const std::string kAcademic = "Academic";
 
 bool IsCareerClass(const std::string& text);
 
-// Refuses, with a CommandError, a race and class that can never go together:
+// Refuses, with a Error, a race and class that can never go together:
 // a Gnome never qualifies as a Ranger, so re-rolling for it would never end.
 void RefuseImpossibleClass(const std::string& race, const std::string& career_class);
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Options.h"
 
 namespace chargen {
@@ -37,7 +37,7 @@ void GetRace(Character& character, const std::string& race_choice, Dice& dice, b
       RandomRace(character, dice);
     } while (no_gnome && character.Race == race::kGnome);
   } else {
-    if (RaceIndexOf(race_choice) == 0) throw CommandError("There is no race \"" + race_choice + "\"");
+    if (RaceIndexOf(race_choice) == 0) throw Error("There is no race \"" + race_choice + "\"");
     character.Race = race_choice;
   }
   character.RaceIndex = RaceIndexOf(character.Race);

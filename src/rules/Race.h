@@ -25,7 +25,7 @@ void RandomRace(Character& character, Dice& dice);
 // Sets Race and RaceIndex from the race choice: "Random" or a race name.
 // With no_gnome, a random race is drawn again while it comes out "Gnome" (for a
 // chosen Ranger, which a Gnome can never be). A text that names no race is
-// refused with a CommandError before anything changes.
+// refused with a Error before anything changes.
 void GetRace(Character& character, const std::string& race_choice, Dice& dice, bool no_gnome = false);
 
 // Sets Gender from the gender choice: "Random" draws "Male" or "Female" on a D2;

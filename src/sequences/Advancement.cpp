@@ -3,7 +3,7 @@
 #include "careers/CareerEntry.h"
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 
 namespace chargen {
 
@@ -53,7 +53,7 @@ void RunAdvancement(Character& character, const AdvancementChoices& choices, con
                     const DataFiles& source, Dice& dice) {
   const CommandFiles files(source);  // each data file read at most once in the command
   const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
-  if (true_advancement && !HasTrueAdvancements(character)) throw CommandError(kNoTrueAdvancements);
+  if (true_advancement && !HasTrueAdvancements(character)) throw Error(kNoTrueAdvancements);
 
   Character draft = character;
   if (true_advancement) {

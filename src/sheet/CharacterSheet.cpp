@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "careers/CareerFiles.h"
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/FolderWriter.h"
 #include "sheet/Appender.h"
 #include "sheet/ReplacingFile.h"

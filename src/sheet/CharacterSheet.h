@@ -29,7 +29,7 @@ std::string SheetFileStem(const Character& character);
 // Writes the sheet to program.SaveFileName and sets Saved. The sheet is written
 // to a new file beside the target and moved over it only once every byte is
 // written, so a save that fails leaves an earlier sheet whole; it then throws
-// IoError and leaves Saved as it was.
+// Error and leaves Saved as it was.
 void SaveCharacter(const Character& character, ProgramValues& program);
 
 }  // namespace chargen

@@ -7,14 +7,14 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/NewFiles.h"
 
 namespace chargen {
 
 FolderWriter::FolderWriter(const std::filesystem::path& folder) : shown_(folder.string()) {
   folder_fd_ = OpenFolder(shown_);
-  if (folder_fd_ < 0) throw IoError::FromErrno(-folder_fd_, shown_);
+  if (folder_fd_ < 0) throw Error::FromErrno(-folder_fd_, shown_);
 }
 
 FolderWriter::~FolderWriter() { ::close(folder_fd_); }
@@ -38,12 +38,12 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
   const std::string first_name = FittedFileName(stem, extension);
   std::string temporary;
   const int fd = CreateNewFile(folder_fd_, temporary);
-  if (fd < 0) throw IoError::FromErrno(-fd, first_name);
+  if (fd < 0) throw Error::FromErrno(-fd, first_name);
   const int slot = RememberNewFile(folder_fd_, temporary);
   auto fail = [&](int error_number, const std::string& name) {
     ::unlinkat(folder_fd_, temporary.c_str(), 0);
     ForgetNewFile(slot);
-    throw IoError(NewFileFailure(error_number), name);
+    throw Error(NewFileFailure(error_number), name);
   };
   // No sync per file: a new name replaces nothing, and Finish syncs them all.
   int error_number = ::fchmod(fd, NewFileMode()) == 0 ? WriteAll(fd, content) : errno;
@@ -63,7 +63,7 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
 }
 
 void FolderWriter::Finish() {
-  if (::syncfs(folder_fd_) != 0) throw IoError::FromErrno(errno, shown_);
+  if (::syncfs(folder_fd_) != 0) throw Error::FromErrno(errno, shown_);
 }
 
 

@@ -14,7 +14,7 @@ namespace chargen {
 // writing one folder together never overwrite each other's files. The next
 // number to try is remembered per stem, so N files of one stem cost N claims.
 // Over-long stems are cut so that every name fits the file system. Every
-// failure is an IoError naming the file.
+// failure is an Error naming the file.
 class FolderWriter {
  public:
   explicit FolderWriter(const std::filesystem::path& folder);

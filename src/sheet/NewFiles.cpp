@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/ReplacingFile.h"
 
 namespace chargen {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/NewFiles.h"
 
 namespace chargen {
@@ -79,7 +79,7 @@ bool Protected(const std::string& link_path, const struct stat& link) {
   return sticky_and_open && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
 }
 
-// Follows the links of the path's last part. Throws IoError.
+// Follows the links of the path's last part. Throws Error.
 ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
   std::string path = given;
   for (int links = 0; links <= kMostLinks; ++links) {
@@ -90,7 +90,7 @@ ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
     }
     ResolvedTarget target{TargetKind::kRegular, path};
     if (::lstat(path.c_str(), &target.status) != 0) {
-      if (errno != ENOENT) throw IoError::FromErrno(errno, shown);
+      if (errno != ENOENT) throw Error::FromErrno(errno, shown);
       target.kind = links == 0 ? TargetKind::kNew : TargetKind::kDangling;
       return target;
     }
@@ -98,26 +98,26 @@ ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
       target.kind = S_ISREG(target.status.st_mode) ? TargetKind::kRegular : TargetKind::kSpecial;
       return target;
     }
-    if (Protected(path, target.status)) throw IoError(io_message::kAccessDenied, shown);
+    if (Protected(path, target.status)) throw Error(io_message::kAccessDenied, shown);
     std::string leads_to(PATH_MAX, '\0');
     const ssize_t length = ::readlink(path.c_str(), leads_to.data(), leads_to.size());
-    if (length < 0) throw IoError::FromErrno(errno, shown);
+    if (length < 0) throw Error::FromErrno(errno, shown);
     leads_to.resize(static_cast<std::size_t>(length));
     path = (leads_to.empty() || leads_to[0] != '/') ? (std::filesystem::path(FolderOf(path)) / leads_to).string()
                                                       : leads_to;
   }
-  throw IoError::FromErrno(ELOOP, shown);
+  throw Error::FromErrno(ELOOP, shown);
 }
 
 }  // namespace
 
 ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.filename().string()) {
-  if (path.empty()) throw IoError(io_message::kInvalidFilename, shown_);
+  if (path.empty()) throw Error(io_message::kInvalidFilename, shown_);
   const ResolvedTarget target = Resolve(path.string(), shown_);
   switch (target.kind) {
     case TargetKind::kInherited:
       fd_ = ::fcntl(target.inherited_fd, F_DUPFD_CLOEXEC, 3);
-      if (fd_ < 0) throw IoError::FromErrno(errno, shown_);
+      if (fd_ < 0) throw Error::FromErrno(errno, shown_);
       return;
     case TargetKind::kSystem:
     case TargetKind::kSpecial:
@@ -131,9 +131,9 @@ ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.fi
       break;
   }
   name_ = std::filesystem::path(target.path).filename().string();
-  if (name_.empty() || name_ == "." || name_ == "..") throw IoError(io_message::kInvalidFilename, shown_);
+  if (name_.empty() || name_ == "." || name_ == "..") throw Error(io_message::kInvalidFilename, shown_);
   folder_fd_ = OpenFolder(FolderOf(target.path));
-  if (folder_fd_ < 0) throw IoError::FromErrno(-folder_fd_, shown_);
+  if (folder_fd_ < 0) throw Error::FromErrno(-folder_fd_, shown_);
   try {
     Replace(target);
   } catch (...) {
@@ -192,7 +192,7 @@ void ReplacingFile::Fail(int error_number) {
   temporary_.clear();
   ForgetNewFile(slot_);
   slot_ = -1;
-  throw IoError(NewFileFailure(error_number), shown_);
+  throw Error(NewFileFailure(error_number), shown_);
 }
 
 void ReplacingFile::Write(std::string_view text) {

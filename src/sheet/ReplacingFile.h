@@ -22,7 +22,7 @@ struct ResolvedTarget;
 // write (the file then holds a mix of old and new bytes if the write fails).
 // A link that another user owns in a sticky, world-writable folder is not
 // followed, as the kernel's protected-links rule would not. Every failure is an
-// IoError naming the target.
+// Error naming the target.
 class ReplacingFile {
  public:
   explicit ReplacingFile(const std::filesystem::path& path);

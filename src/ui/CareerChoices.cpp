@@ -22,7 +22,7 @@ void CareerChoices::ClassChange() {
       for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
         AddDataItem(career_box_, career);
       }
-    } catch (const chargen::CommandError& error) {
+    } catch (const chargen::Error& error) {
       form1_.ShowError(error);
       return;
     }

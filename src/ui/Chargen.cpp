@@ -21,7 +21,7 @@
 #include <cerrno>
 
 #include "careers/CareerFiles.h"
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/CharacterSheet.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
@@ -366,9 +366,9 @@ void TForm1::ShowState() {
   setWindowModified(has_character && !program_.Saved);
 }
 
-void TForm1::ShowError(const chargen::CommandError& error, Failure kind) {
+void TForm1::ShowError(const chargen::Error& error, Failure kind) {
   QString text = ToQt(error.Message() + ".");
-  const auto* io = dynamic_cast<const chargen::IoError*>(&error);
+  const auto* io = dynamic_cast<const chargen::Error*>(&error);
   if (kind == Failure::kDataRead && io != nullptr && !io->File().empty()) {
     QString place = ToQt(io->File());
     if (io->Line() > 0) place += QStringLiteral(":%1").arg(io->Line());
@@ -380,7 +380,7 @@ void TForm1::ShowError(const chargen::CommandError& error, Failure kind) {
 
 void TForm1::NewButtonClick() {
   if (::chdir(program_.StartDirectory.c_str()) != 0) {
-    ShowError(chargen::IoError::FromErrno(errno, program_.StartDirectory), Failure::kOther);
+    ShowError(chargen::Error::FromErrno(errno, program_.StartDirectory), Failure::kOther);
     return;
   }
   // The character on screen stays until Generate has made its successor.
@@ -398,7 +398,7 @@ bool TForm1::SaveTo(const std::string& path) {
   attempt.SaveFileName = path;
   try {
     chargen::SaveCharacter(character_, attempt);
-  } catch (const chargen::CommandError& error) {
+  } catch (const chargen::Error& error) {
     ShowError(error, Failure::kOther);
     return false;
   }
@@ -467,7 +467,7 @@ void TForm1::ExportPdfClick() {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(*chosen);
   if (!PrintSheet(printer, character_)) {
-    ShowError(chargen::IoError(chargen::io_message::kAccessDenied, chosen->toStdString()), Failure::kOther);
+    ShowError(chargen::Error(chargen::io_message::kAccessDenied, chosen->toStdString()), Failure::kOther);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include "careers/DataFiles.h"
 #include "model/Character.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "model/Dice.h"
 #include "model/Options.h"
 #include "sequences/Advancement.h"
@@ -49,16 +49,16 @@ class TForm1 : public QMainWindow {
   // Generate: a new character from choices replaces the one on screen only
   // when it is made whole; until then (a failure, a cancelled dialog) the
   // character, its sheet file and its saved state stay as they were. Throws
-  // CommandError.
+  // Error.
   void GenerateCharacter(const chargen::CreationChoices& choices);
   // Advance: the character advanced as choices say, which is unsaved work
-  // that Undo can take back. Throws CommandError.
+  // that Undo can take back. Throws Error.
   void AdvanceCharacter(const chargen::AdvancementChoices& choices);
 
   // What failed, in the critical box: the message and a full stop; for a data
   // file, also where, as the data check reports it.
   enum class Failure { kDataRead, kOther };
-  void ShowError(const chargen::CommandError& error, Failure kind = Failure::kDataRead);
+  void ShowError(const chargen::Error& error, Failure kind = Failure::kDataRead);
 
   // The commands.
   void NewButtonClick();

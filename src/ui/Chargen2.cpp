@@ -90,7 +90,7 @@ void TForm2::RunButtonClick() {
                                          Text(subcareer_box_)};
   try {
     form1_.GenerateCharacter(choices);
-  } catch (const chargen::CommandError& error) {
+  } catch (const chargen::Error& error) {
     form1_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }

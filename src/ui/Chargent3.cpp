@@ -147,7 +147,7 @@ void TForm3::RunButtonClick() {
       Text(new_career_box_), Text(class_box_), Text(subcareer_box_)};
   try {
     form1_.AdvanceCharacter(choices);
-  } catch (const chargen::CommandError& error) {
+  } catch (const chargen::Error& error) {
     form1_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "odds/CareerOdds.h"
 #include "ui/Controls.h"
 
@@ -45,7 +45,7 @@ void ShowInitialCareerOdds(QComboBox* careers, const chargen::DataFiles& files, 
     const std::string who = race_choice == "Random" ? WithArticle(career_class) + " of any race"
                                                     : WithArticle(race_choice + " " + career_class);
     ShowTips(careers, odds.InitialItems(race_choice, career_class), ToQt("for " + who));
-  } catch (const chargen::CommandError&) {
+  } catch (const chargen::Error&) {
     ClearTips(careers);
   }
 }
@@ -60,7 +60,7 @@ void ShowBasicCareerOdds(QComboBox* careers, const chargen::DataFiles& files, co
     chargen::odds::CareerOdds odds(files);
     ShowTips(careers, odds.BasicItems(character.Race, career_class),
              ToQt("of random " + career_class + " careers for " + WithArticle(character.Race)));
-  } catch (const chargen::CommandError&) {
+  } catch (const chargen::Error&) {
     ClearTips(careers);
   }
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "careers/CareerSelection.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
 
@@ -396,13 +396,13 @@ TEST(DrawBasicCareer, PassesOverTheFirstLineAndTakesTheFirstBoundAtLeastTheRoll)
   try {
     DrawBasicCareer(TextFile("warrior.car", "100 100 100 100 100 Soldier\r\n*Soldier\r\nnil\r\n"), 1, dice);
     ADD_FAILURE() << "a single line was drawn from";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "warrior.car:2: Invalid numeric input");
   }
   try {
     DrawBasicCareer(TextFile("warrior.car", "10 10 10 10 10 A\r\n40 40 40 40 40 B\r\n"), 1, dice);
     ADD_FAILURE() << "a table below the roll was drawn from";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "Read beyond end of file");
   }
 }
@@ -432,7 +432,7 @@ TEST(AdvanceCareer, StopsWithAClearMessageWhenTheCareerCannotBeFound) {
     try {
       AdvanceCareer(character, {Options(true), c.true_advancement}, Files(kSoldier), dice);
       ADD_FAILURE() << c.what;
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
     }
   }
@@ -461,7 +461,7 @@ TEST(AdvanceCareer, RefusesAnAdvanceSchemeOrMoneyBeyondReason) {
     try {
       AdvanceCareer(character, {Options(true)}, Files(Record("Soldier", "nil\r\n", c.scheme, "", "", c.money)), dice);
       ADD_FAILURE() << c.message;
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message);
       EXPECT_EQ(error.File(), "warrior.car");
     }

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 
 namespace chargen {
 namespace {
@@ -35,8 +35,8 @@ TEST(CareerFiles, NamesTheFileOfAClassOrACode) {
   EXPECT_EQ(ClassFileOf("Ranger"), "ranger.car");
   EXPECT_EQ(ClassFileOf("Rogue"), "rogue.car");
   EXPECT_EQ(ClassFileOf("Warrior"), "warrior.car");
-  EXPECT_THROW(ClassFileOf("warrior"), CommandError);
-  EXPECT_THROW(ClassFileOf("Random"), CommandError);
+  EXPECT_THROW(ClassFileOf("warrior"), Error);
+  EXPECT_THROW(ClassFileOf("Random"), Error);
 
   const std::vector<std::pair<const char*, const char*>> codes = {
       {"Aca", "academic.car"}, {"Adv", "advanced.car"}, {"Art", "artisans.car"},
@@ -205,7 +205,7 @@ TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
     try {
       ReadCareerRecord(TextFile("ranger.car", c.content), c.career);
       ADD_FAILURE() << c.what << " was read";
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(std::string(error.what()), c.located) << c.what;
     }
   }

@@ -26,7 +26,7 @@ TEST(MemoryFiles, MatchesNamesAsAFolderDoes) {
   try {
     files.Open("rogue.car");
     ADD_FAILURE() << "opened a missing file";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "File not found");
     EXPECT_EQ(error.File(), "rogue.car");
   }
@@ -39,7 +39,7 @@ TEST(CachedFolderFiles, ReadsAFileOnceAndEveryOpenStartsAtTheTop) {
   std::ofstream(folder / "rogue.car", std::ios::binary) << "first\r\nsecond\r\n";
 
   const CachedFolderFiles files(folder);
-  EXPECT_THROW(files.Open("warrior.car"), IoError);
+  EXPECT_THROW(files.Open("warrior.car"), Error);
   TextFile once = files.Open("rogue.car");
   once.SkipLine();
   std::ofstream(folder / "rogue.car", std::ios::binary) << "changed\r\n";
@@ -89,7 +89,7 @@ TEST_F(FolderFilesTest, ACreationAfterAnEditSeesTheEdit) {
   try {
     Created(files);
     ADD_FAILURE() << "made a name from a file that is gone";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "File not found");
     EXPECT_EQ(error.File(), "Dwarf-m.nam");
   }
@@ -128,8 +128,8 @@ TEST(CommandFiles, LoadsEachFileOnceAndFailsAsItsSourceFails) {
   const CommandFiles files(source);
   const auto first = files.Load("human-m.nam");
   EXPECT_EQ(files.Load("human-m.nam"), first);
-  EXPECT_THROW(files.Load("human-f.nam"), IoError);
-  EXPECT_THROW(files.Load("human-f.nam"), IoError);  // a failure is not kept
+  EXPECT_THROW(files.Load("human-f.nam"), Error);
+  EXPECT_THROW(files.Load("human-f.nam"), Error);  // a failure is not kept
   EXPECT_EQ(FirstLine(files.Open("human-m.nam")), "1000 Adam");
 }
 

@@ -20,7 +20,7 @@ namespace {
 std::string Outcome(const std::function<std::string()>& read) {
   try {
     return "text: " + read();
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     return std::string("error: ") + error.what();
   }
 }

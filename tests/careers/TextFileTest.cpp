@@ -86,7 +86,7 @@ TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
     TextFile file("careers.car", c.content);
     try {
       while (true) file.ReadNumber();
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), "Invalid numeric input") << c.what;
       EXPECT_EQ(error.File(), "careers.car") << c.what;
       EXPECT_EQ(error.Line(), c.line) << c.what;
@@ -155,7 +155,7 @@ TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
     try {
       TextFile::Open(c.folder, c.name);
       ADD_FAILURE() << c.what << " was opened";
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
       EXPECT_EQ(error.Line(), 0) << c.what;
     }
@@ -184,7 +184,7 @@ TEST_F(TextFileOnDisk, RefusesWhatIsNoPlainFileOfTextSizeBeforeReadingIt) {
     try {
       TextFile::Open(folder_, c.name);
       ADD_FAILURE() << c.name << " was read";
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.name;
       EXPECT_EQ(std::string(error.what()), std::string(c.name) + ": " + c.message);
     }
@@ -269,7 +269,7 @@ TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {
           TextFile::Open(folder_, "ranger.car");
           std::cerr << "an unreadable file was opened\n";
           return 1;
-        } catch (const IoError& error) {
+        } catch (const Error& error) {
           if (error.Message() == "File access denied") return 0;
           std::cerr << "the message was \"" << error.Message() << "\"\n";
           return 2;

@@ -63,8 +63,12 @@ TEST(CommandLine, AnswersHelpVersionAndWrongArguments) {
     EXPECT_EQ(RunCommandLine(args, out, err), c.status) << shown;
     EXPECT_EQ(out.str().substr(0, std::string(c.out_starts).size()), c.out_starts) << shown;
     EXPECT_EQ(err.str().substr(0, std::string(c.err_starts).size()), c.err_starts) << shown;
-    if (*c.out_starts == '\0') EXPECT_EQ(out.str(), "") << shown;
-    if (*c.err_starts == '\0') EXPECT_EQ(err.str(), "") << shown;
+    if (*c.out_starts == '\0') {
+      EXPECT_EQ(out.str(), "") << shown;
+    }
+    if (*c.err_starts == '\0') {
+      EXPECT_EQ(err.str(), "") << shown;
+    }
   }
 }
 

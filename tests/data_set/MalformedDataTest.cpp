@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "cli/CheckData.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
 #include "support/Files.h"
@@ -223,12 +223,12 @@ TEST(MalformedData, EveryFaultEndsTheCommandCleanlyAndIsReported) {
         } else {
           RunCreation(character, c.create, options, files, dice);
         }
-      } catch (const CommandError& error) {
+      } catch (const Error& error) {
         error_message = error.Message();
         located = error.what();
         EXPECT_EQ(character, before) << c.what << ": the character changed";
       }
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       ADD_FAILURE() << c.what << ": the creation before the advancement failed: " << error.what();
       continue;
     }

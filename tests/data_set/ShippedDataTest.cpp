@@ -13,7 +13,7 @@
 #include "careers/Families.h"
 #include "cli/CheckData.h"
 #include "cli/DataLints.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "odds/CareerOdds.h"
 #include "odds/LongRun.h"
 #include "rules/Skills.h"
@@ -94,7 +94,7 @@ TEST(ShippedData, HoldsThroughLongCareers) {
     ResetCharacter(c, program);
     try {
       RunCreation(c, choices, options, files, dice);
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       FAIL() << "character " << n << ": " << error.what();
     }
     for (int step = 0; step < kAdvancements; ++step) {
@@ -104,7 +104,7 @@ TEST(ShippedData, HoldsThroughLongCareers) {
                                                                         : AdvanceMode::kNewBasicCareer;
       try {
         RunAdvancement(c, advance, options, files, dice);
-      } catch (const CommandError& error) {
+      } catch (const Error& error) {
         FAIL() << "character " << n << ", advancement " << step + 1 << " from " << before.CareerPath[0] << ": "
                << error.what();
       }

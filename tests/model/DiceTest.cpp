@@ -1,4 +1,5 @@
 #include "model/Dice.h"
+#include "model/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(ScriptedDice, RefusesAResultTheDieCannotShowNamingItsPosition) {
     try {
       dice.RollDie(6);
       FAIL() << bad << " was accepted on a D6";
-    } catch (const DiceScriptError& error) {
+    } catch (const Error& error) {
       EXPECT_STREQ(error.what(), ("roll 2: " + std::to_string(bad) + " cannot be rolled on a D6").c_str());
     }
     EXPECT_EQ(dice.Used(), 1u);
@@ -121,7 +122,7 @@ TEST(ScriptedDice, FailsWhenTheScriptRunsOut) {
   try {
     dice.RollDie(10);
     FAIL() << "an empty script gave a roll";
-  } catch (const DiceScriptError& error) {
+  } catch (const Error& error) {
     EXPECT_STREQ(error.what(), "roll 2 (D10): the script of rolls has run out");
   }
 }

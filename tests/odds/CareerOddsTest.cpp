@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "odds/LongRun.h"
 #include "odds/OddsFixture.h"
 #include "sequences/Advancement.h"
@@ -295,7 +295,7 @@ std::string FaultOfMaking(const DataFiles& files) {
         RunAdvancement(character, AdvancementChoices{}, GenerationOptions{}, files, dice);
       }
     }
-  } catch (const CommandError& error) {
+  } catch (const Error& error) {
     return error.what();
   }
   return "no fault";
@@ -331,7 +331,7 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
     try {
       LongRunShares(odds, 20);
       ADD_FAILURE() << c.name << ": no error";
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_STREQ(error.what(), c.what) << c.name;
     }
     EXPECT_EQ(FaultOfMaking(files), c.what) << c.name;

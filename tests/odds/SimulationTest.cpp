@@ -10,7 +10,7 @@
 #include <map>
 
 #include "careers/Families.h"
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "odds/CareerOdds.h"
 #include "odds/LongRun.h"
 #include "odds/OddsFixture.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 
 namespace chargen {
@@ -98,7 +98,7 @@ TEST(GetCareerClass, RefusesAChosenRangerForAGnomeAndWhatIsNoClass) {
     try {
       GetCareerClass(character, c.choice, dice);
       ADD_FAILURE() << c.choice << " was taken";
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message);
     }
   }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
 
@@ -121,7 +121,7 @@ TEST(GetName, KeepsTheOldNameWhenAListCannotBeRead) {
     try {
       GetName(character, files, dice);
       ADD_FAILURE() << c.what << " gave a name";
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
       EXPECT_EQ(error.File(), c.file) << c.what;
     }

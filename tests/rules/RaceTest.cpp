@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 
 namespace chargen {
@@ -48,7 +48,7 @@ TEST(GetRace, RefusesATextThatNamesNoRace) {
     try {
       GetRace(character, choice, dice);
       ADD_FAILURE() << "\"" << choice << "\" was taken as a race";
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), std::string("There is no race \"") + choice + "\"");
     }
     EXPECT_EQ(character, Character{});

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "rules/Race.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
@@ -107,14 +107,14 @@ TEST(GetBasicSkills, StopsAtAListThatCannotBeRead) {
   try {
     GetBasicSkills(c, files, dice);
     ADD_FAILURE() << "no error";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "warrior.skl:2: Invalid numeric input");
   }
   EXPECT_ALL_ROLLS_USED(dice);
 
   ScriptedDice no_dice({});
   Character missing = Learner("Human", "Rogue", 3);
-  EXPECT_THROW(GetBasicSkills(missing, files, no_dice), IoError);
+  EXPECT_THROW(GetBasicSkills(missing, files, no_dice), Error);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
 
@@ -115,7 +115,7 @@ TEST(RunAdvancement, ChangesNothingWhenItFails) {
     try {
       RunAdvancement(character, c.choices, GenerationOptions{}, Files(), dice);
       ADD_FAILURE() << c.what;
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
     }
     EXPECT_EQ(character, Soldier()) << c.what;
@@ -128,7 +128,7 @@ TEST(RunAdvancement, ChangesNothingWhenItFails) {
   try {
     RunAdvancement(hermit, Exit(), GenerationOptions{}, Files(), dice);
     ADD_FAILURE() << "advanced from a career without exits";
-  } catch (const CommandError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "Career has no true advancements");
   }
   EXPECT_EQ(hermit.CareerCount, 1);

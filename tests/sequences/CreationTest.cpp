@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/CommandError.h"
+#include "model/Error.h"
 #include "support/Scripts.h"
 #include "support/TinyData.h"
 
@@ -102,7 +102,7 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
     try {
       RunCreation(character, c.choices, GenerationOptions{}, files, dice);
       ADD_FAILURE() << c.what << " was made";
-    } catch (const CommandError& error) {
+    } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message) << c.what;
     }
     EXPECT_EQ(character, Earlier()) << c.what;
@@ -113,7 +113,7 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
 TEST(RunCreation, LeavesTheCharacterAsItWasWhenTheDiceGiveOut) {
   ScriptedDice dice({50, 1});  // race and gender, then nothing
   Character c = Earlier();
-  EXPECT_THROW(RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice), DiceScriptError);
+  EXPECT_THROW(RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice), Error);
   EXPECT_EQ(c, Earlier());
 }
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "support/Child.h"
 #include "support/Files.h"
 
@@ -176,7 +176,7 @@ TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {
       [&] {
         try {
           SaveCharacter(Karl(), program);
-        } catch (const IoError& error) {
+        } catch (const Error& error) {
           return error.Message() == "File access denied" && !program.Saved ? 0 : 1;
         }
         return 2;
@@ -193,7 +193,7 @@ TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {
   try {
     SaveCharacter(Karl(), program);
     ADD_FAILURE() << "saved to a full disk";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "Disk full");
   }
   EXPECT_FALSE(program.Saved);
@@ -203,7 +203,7 @@ TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {
   try {
     SaveCharacter(Karl(), program);
     ADD_FAILURE() << "saved into a missing folder";
-  } catch (const IoError& error) {
+  } catch (const Error& error) {
     EXPECT_EQ(error.Message(), "File not found");
     EXPECT_EQ(error.File(), "Karl.NPC");
   }

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "support/Child.h"
 #include "support/Files.h"
 
@@ -52,13 +52,13 @@ class ReplacingFileTest : public ::testing::Test {
   std::size_t Entries(const fs::path& folder) const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
-  // The message of the IoError that writing text to path throws, or "" when it
+  // The message of the Error that writing text to path throws, or "" when it
   // succeeds.
   static std::string WriteError(const fs::path& path, const std::string& text) {
     try {
       WriteFileWhole(path, text);
       return "";
-    } catch (const IoError& error) {
+    } catch (const Error& error) {
       return error.Message();
     }
   }
@@ -255,7 +255,7 @@ TEST_F(ReplacingFileTest, LeavesTheEarlierFileWholeWhenAWriteFails) {
           try {
             file.Write(std::string(size, 'x'));
             file.Commit();
-          } catch (const IoError& error) {
+          } catch (const Error& error) {
             return error.Message() == "Disk full" && error.File() == "roster.NPC" ? 0 : 1;
           }
           return 2;

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/CharacterSheet.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"

@@ -18,7 +18,7 @@
 #include <QtTest>
 #include <fstream>
 
-#include "careers/IoError.h"
+#include "model/Error.h"
 #include "sheet/CharacterSheet.h"
 #include "support/Files.h"
 #include "support/TinyData.h"

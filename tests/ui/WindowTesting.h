@@ -65,11 +65,11 @@ class ScriptedPrompter final : public Prompter {
   static T Next(std::deque<T>& answers, T otherwise) {
     if (answers.empty()) {
       QTest::qFail("a box was shown that the test did not expect", __FILE__, __LINE__);
-      return otherwise;
+    } else {
+      otherwise = std::move(answers.front());
+      answers.pop_front();
     }
-    T answer = answers.front();
-    answers.pop_front();
-    return answer;
+    return otherwise;
   }
 };
 

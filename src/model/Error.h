@@ -1,8 +1,7 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
-
-#include "model/CommandError.h"
 
 namespace chargen {
 
@@ -19,32 +18,29 @@ inline const std::string kNotPlainFile = "Not a plain file: a pipe, a device or 
 inline const std::string kTooLarge = "Larger than 16 MB, which no data file needs";
 }  // namespace io_message
 
-// A data file or a sheet could not be read or written. Carries, beside the
-// user's message, the file and (for a read) the line where it happened.
-class IoError : public CommandError {
+// Whatever the user is told when a command (a creation, an advancement, a
+// read, a save) cannot be carried out: the message, and the file and line
+// where it happened when they are known. what() is "file:line: message",
+// or the message alone when no file is known.
+//
+// A reader that must report a failure and go on, where throwing would make it
+// slow, returns an Error instead of throwing it.
+class Error : public std::runtime_error {
  public:
-  // line 0: the failure belongs to the file as a whole.
-  IoError(const std::string& message, const std::string& file, int line = 0);
+  // line 0: the failure belongs to the file as a whole, or no file is known.
+  explicit Error(const std::string& message, const std::string& file = {}, int line = 0);
 
-  // The message for an operating-system error number.
-  static IoError FromErrno(int error_number, const std::string& file);
+  // The message for an operating-system error number, about file.
+  static Error FromErrno(int error_number, const std::string& file);
 
+  const std::string& Message() const { return message_; }
   const std::string& File() const { return file_; }
   int Line() const { return line_; }
 
  private:
+  std::string message_;
   std::string file_;
   int line_;
-};
-
-// What an IoError would say, without the exception: for a reader that
-// reports a failure and goes on, which an exception would make slow.
-struct IoFailure {
-  std::string Message;
-  std::string File;
-  int Line = 0;
-
-  IoError Error() const { return IoError(Message, File, Line); }
 };
 
 // "File not found", "Disk full", ... or "I/O error N" for an error number.

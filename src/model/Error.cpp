@@ -1,4 +1,4 @@
-#include "careers/IoError.h"
+#include "model/Error.h"
 
 #include <cerrno>
 
@@ -14,11 +14,11 @@ std::string Located(const std::string& message, const std::string& file, int lin
 
 }  // namespace
 
-IoError::IoError(const std::string& message, const std::string& file, int line)
-    : CommandError(message, Located(message, file, line)), file_(file), line_(line) {}
+Error::Error(const std::string& message, const std::string& file, int line)
+    : std::runtime_error(Located(message, file, line)), message_(message), file_(file), line_(line) {}
 
-IoError IoError::FromErrno(int error_number, const std::string& file) {
-  return IoError(MessageForErrno(error_number), file);
+Error Error::FromErrno(int error_number, const std::string& file) {
+  return Error(MessageForErrno(error_number), file);
 }
 
 std::string MessageForErrno(int error_number) {

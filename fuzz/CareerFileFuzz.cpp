@@ -8,6 +8,7 @@
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
 #include "careers/Families.h"
+#include "model/Races.h"
 
 namespace {
 
@@ -17,9 +18,8 @@ Character Entering(fuzz::FuzzInput& input) {
   Character c;
   ProgramValues program;
   ResetCharacter(c, program);
-  static const char* const kRaces[] = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
   c.RaceIndex = input.Next(5);
-  c.Race = kRaces[c.RaceIndex - 1];
+  c.Race = kRacesByColumn[static_cast<std::size_t>(c.RaceIndex - 1)];
   c.CareerClass = "Warrior";
   c.NewCareerClass = "Warrior";
   c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};

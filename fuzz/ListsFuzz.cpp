@@ -3,6 +3,8 @@
 
 #include "FuzzInput.h"
 #include "careers/DataFiles.h"
+#include "model/CareerClasses.h"
+#include "model/Races.h"
 #include "rules/Names.h"
 #include "rules/Skills.h"
 
@@ -18,13 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const CommandFiles command(files);  // as a command reads them: each list parsed once
     fuzz::FuzzDice dice(input);
-    static const char* const kRaces[] = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
-    static const char* const kClasses[] = {"Warrior", "Ranger", "Rogue", "Academic"};
     Character c;
     c.RaceIndex = input.Next(5);
-    c.Race = kRaces[c.RaceIndex - 1];
+    c.Race = kRacesByColumn[static_cast<std::size_t>(c.RaceIndex - 1)];
     c.Gender = input.Next(2) == 1 ? "Male" : "Female";
-    c.CareerClass = kClasses[input.Next(4) - 1];
+    c.CareerClass = kCareerClasses[static_cast<std::size_t>(input.Next(4) - 1)].Name;
     c.SkillAllowance = input.Next(8);
     GetName(c, command, dice);
     GetBasicSkills(c, command, dice);

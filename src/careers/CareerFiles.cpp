@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/QuotedText.h"
 
@@ -62,9 +63,7 @@ bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, std::o
 }  // namespace
 
 std::string ClassFileOf(const std::string& career_class) {
-  for (const char* name : {"Academic", "Ranger", "Rogue", "Warrior"}) {
-    if (career_class == name) return FileOfCode(career_class.substr(0, kFileCodeLength));
-  }
+  if (const CareerClassFacts* facts = FindCareerClass(career_class)) return FileOfCode(facts->FileCode);
   throw Error("There is no career class " + Quoted(career_class));
 }
 

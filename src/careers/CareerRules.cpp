@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/Race.h"
+#include "model/Races.h"
 
 namespace chargen {
 

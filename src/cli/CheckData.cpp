@@ -12,7 +12,10 @@
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
 #include "cli/DataLints.h"
+#include "model/CareerClasses.h"
 #include "model/QuotedText.h"
+#include "model/Races.h"
+#include "rules/NameLists.h"
 #include "rules/Skills.h"
 
 namespace chargen {
@@ -21,28 +24,8 @@ namespace {
 
 using Severity = Finding::Severity;
 
-constexpr std::array<const char*, 5> kRaceNames = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
 constexpr int kSkillsAGoodListGives = 6;
 
-struct NameList {
-  const char* file;
-  int die;
-  bool compound;
-};
-
-constexpr std::array<NameList, 11> kNameLists = {{
-    {"human-m.nam", 1000, false},
-    {"human-f.nam", 1000, false},
-    {"human-mc.nam", 1000, true},
-    {"human-fc.nam", 1000, true},
-    {"human-mo.nam", 1000, false},
-    {"human-fo.nam", 1000, false},
-    {"Elf-p.nam", 100, false},
-    {"Elf-sm.nam", 100, false},
-    {"Elf-sf.nam", 100, false},
-    {"Dwarf-m.nam", 1000, false},
-    {"Dwarf-f.nam", 1000, false},
-}};
 
 // A part of a message shown as Quoted shows it.
 struct InQuotes {
@@ -201,9 +184,7 @@ class Checker {
   DataReport Run() {
     report_.Findings.reserve(128);  // room for what a small data set cut short gives
     for (const NameList& list : kNameLists) CheckNameList(list);
-    for (const char* career_class : {"Warrior", "Ranger", "Rogue", "Academic"}) {
-      CheckSkillList(SkillListOf(career_class));
-    }
+    for (const CareerClassFacts& career_class : kCareerClasses) CheckSkillList(career_class.SkillList);
     for (const std::size_t place : CareerFilesByName().PlaceOfCode) ReadCareerFile(career_files_[place]);
     CheckTables();
     CheckExits();
@@ -285,7 +266,7 @@ class Checker {
   }
 
   void CheckNameList(const NameList& list) {
-    std::optional<TextFile> file = Open(list.file);
+    std::optional<TextFile> file = Open(list.File);
     if (!file) return;
     const std::string& name = file->Name();
     std::int32_t highest = 0;
@@ -299,7 +280,7 @@ class Checker {
     while (!file->OnlyBlanksLeft()) {
       const int line = file->Line();
       if (reached_line != 0) {
-        Warning(name, line, Message("this entry and those after it are never read: the list reaches ", list.die,
+        Warning(name, line, Message("this entry and those after it are never read: the list reaches ", list.Die,
                                     " on line ", reached_line));
         break;
       }
@@ -322,16 +303,16 @@ class Checker {
         two_drawable = true;
       }
       highest = std::max(highest, threshold);
-      if (highest >= list.die) reached_line = line;
+      if (highest >= list.Die) reached_line = line;
     }
     report_.Names += entries;
     if (faulty) return;
     if (entries == 0) {
       Error(name, 0, "the list holds no names");
     } else if (reached_line == 0) {
-      Error(name, 0, Message("the thresholds end at ", highest, ", below ", list.die, ": higher rolls find no name"));
+      Error(name, 0, Message("the thresholds end at ", highest, ", below ", list.Die, ": higher rolls find no name"));
     }
-    if (list.compound && entries > 0 && !two_drawable) {
+    if (list.Form == NameForm::kCompound && entries > 0 && !two_drawable) {
       Warning(name, 0, Message("a compound name needs two different names, and this list can give only ",
                                first_drawable ? 1 : 0));
     }
@@ -386,10 +367,10 @@ class Checker {
     if (faulty) return;
     for (std::size_t race = 0; race < highest.size(); ++race) {
       if (highest[race] < 100) {
-        Error(name, 0, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+        Error(name, 0, Message("the ", kRacesByColumn[race], " column ends at ", highest[race],
                                ", below 100: higher rolls find no skill"));
       } else if (drawable_count[race] < kSkillsAGoodListGives) {
-        Warning(name, 0, Message(Article(kRaceNames[race]), kRaceNames[race], " can draw only ", drawable_count[race],
+        Warning(name, 0, Message(Article(kRacesByColumn[race]), kRacesByColumn[race], " can draw only ", drawable_count[race],
                                  " different skills from this list"));
       }
     }
@@ -526,7 +507,7 @@ class Checker {
       }
       for (std::size_t race = 0; race < highest.size() && table.size() > 1; ++race) {
         if (highest[race] < 100) {
-          Error(name, table.back().Line, Message("the ", kRaceNames[race], " column ends at ", highest[race],
+          Error(name, table.back().Line, Message("the ", kRacesByColumn[race], " column ends at ", highest[race],
                                                  ", below 100: higher rolls read past the table"));
         }
       }

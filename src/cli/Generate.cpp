@@ -14,10 +14,12 @@
 #include "cli/CharacterJson.h"
 #include "cli/DescriptorStream.h"
 #include "cli/RollSources.h"
+#include "model/CareerClasses.h"
 #include "model/Character.h"
 #include "model/Error.h"
 #include "model/Dice.h"
 #include "model/QuotedText.h"
+#include "model/Races.h"
 #include "rules/CareerClass.h"
 #include "rules/Race.h"
 #include "sequences/Creation.h"
@@ -31,9 +33,9 @@ namespace {
 
 constexpr std::int64_t kMostCharacters = 100'000'000;
 
-const std::vector<std::string> kRaceChoices = {kRandom, "Dwarf", "Elf", "Gnome", "Halfling", "Human"};
+const std::vector<std::string> kRaceChoices = RaceChoices();
 const std::vector<std::string> kGenderChoices = {kRandom, "Female", "Male"};
-const std::vector<std::string> kClassChoices = {kRandom, "Academic", "Ranger", "Rogue", "Warrior"};
+const std::vector<std::string> kClassChoices = CareerClassChoices();
 
 std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
@@ -63,8 +65,8 @@ void CheckChoices(const CreationChoices& choices) {
   RequireOneOf("race", choices.Race, kRaceChoices);
   RequireOneOf("gender", choices.Gender, kGenderChoices);
   RequireOneOf("class", choices.CareerClass, kClassChoices);
-  if (choices.Race == race::kGnome && choices.CareerClass == career_class::kRanger) {
-    throw UsageError("a Gnome cannot be a Ranger");
+  if (!RaceMayTakeClass(choices.Race, choices.CareerClass)) {
+    throw UsageError("a " + choices.Race + " cannot be a " + choices.CareerClass);
   }
   if (choices.Career != kRandom && choices.CareerClass == kRandom) {
     throw UsageError("--career needs --class: an initial career is chosen from a class's careers");

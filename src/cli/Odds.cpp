@@ -10,7 +10,10 @@
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "cli/Generate.h"
+#include "model/CareerClasses.h"
 #include "model/Error.h"
+#include "model/Options.h"
+#include "model/Races.h"
 #include "odds/CareerOdds.h"
 
 namespace chargen {
@@ -21,18 +24,13 @@ using Json = nlohmann::ordered_json;
 using odds::CareerChance;
 
 constexpr int kMostCareers = 10'000;
-const std::vector<std::string> kRaces = {"Human", "Elf", "Dwarf", "Halfling",
-                                         "Gnome"};  // column order
-const std::vector<std::string> kClasses = {"Academic", "Ranger", "Rogue", "Warrior"};
-
-void RequireChoice(const std::string& what, const std::string& value,
-                   const std::vector<std::string>& names) {
-  if (value == kRandom) return;
-  for (const std::string& name : names) {
-    if (value == name) return;
+// choices: "Random" and the names, in the order the message lists them.
+void RequireChoice(const std::string& what, const std::string& value, const std::vector<std::string>& choices) {
+  for (const std::string& choice : choices) {
+    if (value == choice) return;
   }
-  std::string accepted = kRandom;
-  for (const std::string& name : names) accepted += ", " + name;
+  std::string accepted;
+  for (const std::string& choice : choices) accepted += (accepted.empty() ? "" : ", ") + choice;
   throw UsageError("unknown " + what + " \"" + value + "\": choose one of " + accepted);
 }
 
@@ -96,11 +94,11 @@ int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream
   const odds::CareerPlace& place = places.front();
   const std::vector<CareerChance> exits = odds.ExitCareers(place.Career, odds.ExitsOf(place));
   std::vector<std::vector<CareerChance>> basic;
-  for (const std::string& race : kRaces) basic.push_back(odds.BasicCareers(race, place.Career));
+  for (const std::string& race : kRacesByColumn) basic.push_back(odds.BasicCareers(race, place.Career));
 
   if (request.Output == OddsRequest::Format::kJson) {
     Json by_race = Json::object();
-    for (std::size_t i = 0; i < kRaces.size(); ++i) by_race[kRaces[i]] = ChancesJson(basic[i]);
+    for (std::size_t i = 0; i < kRacesByColumn.size(); ++i) by_race[kRacesByColumn[i]] = ChancesJson(basic[i]);
     out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2)
         << "\n";
     return 0;
@@ -115,8 +113,8 @@ int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream
     WriteChances(out, exits);
   }
   out << "\nNew Basic Career, class Random, career Random:\n";
-  for (std::size_t i = 0; i < kRaces.size(); ++i) {
-    out << (i == 0 ? "" : "\n") << kRaces[i] << "\n";
+  for (std::size_t i = 0; i < kRacesByColumn.size(); ++i) {
+    out << (i == 0 ? "" : "\n") << kRacesByColumn[i] << "\n";
     WriteChances(out, basic[i]);
   }
   return 0;
@@ -206,10 +204,13 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
   }
   if (careers_given && !long_run) throw UsageError("--careers is for --long-run");
   if (career_given && request.Career.empty()) throw UsageError("--career needs a career name");
-  RequireChoice("race", request.Race, kRaces);
-  RequireChoice("class", request.CareerClass, kClasses);
-  if (request.Race == "Gnome" && request.CareerClass == "Ranger")
-    throw UsageError("a Gnome cannot be a Ranger");
+  std::vector<std::string> races_by_column(kRacesByColumn.begin(), kRacesByColumn.end());
+  races_by_column.insert(races_by_column.begin(), kRandom);
+  RequireChoice("race", request.Race, races_by_column);
+  RequireChoice("class", request.CareerClass, CareerClassChoices());
+  if (!RaceMayTakeClass(request.Race, request.CareerClass)) {
+    throw UsageError("a " + request.Race + " cannot be a " + request.CareerClass);
+  }
   request.Kind = long_run       ? OddsRequest::Report::kLongRun
                  : career_given ? OddsRequest::Report::kExits
                                 : OddsRequest::Report::kInitial;

@@ -91,10 +91,9 @@ struct CareerOdds::Impl {
   // The races of race_choice, with the redraw that keeps a chosen Ranger from
   // being a Gnome.
   Outcomes<std::string> Races(const std::string& race_choice, const std::string& class_choice) {
-    const bool ranger = class_choice == career_class::kRanger;
     return RedrawnOutcomes([&](Dice& dice) {
       Character character;
-      GetRace(character, race_choice, dice, ranger);
+      GetRace(character, race_choice, dice, class_choice);
       return character.Race;
     });
   }

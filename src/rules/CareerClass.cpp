@@ -55,23 +55,17 @@ int PutStartingTrappings(const std::string& career_class, Dice& dice, NumberedLi
 
 }  // namespace
 
-bool IsCareerClass(const std::string& text) {
-  return text == career_class::kWarrior || text == career_class::kRanger ||
-         text == career_class::kRogue || text == career_class::kAcademic;
-}
-
 void RefuseImpossibleClass(const std::string& race, const std::string& career_class) {
-  if (race == race::kGnome && career_class == career_class::kRanger) {
-    throw Error("A Gnome cannot be a Ranger");
-  }
+  if (!RaceMayTakeClass(race, career_class)) throw Error("A " + race + " cannot be a " + career_class);
 }
 
 void RandomCareerClass(Character& character, Dice& dice) {
   int roll = dice.RollDie(4);
-  while (character.Race == race::kGnome && roll == 2) roll = dice.RollDie(4);
-  static const std::string* const kByRoll[] = {&career_class::kWarrior, &career_class::kRanger,
-                                               &career_class::kRogue, &career_class::kAcademic};
-  character.CareerClass = *kByRoll[roll - 1];
+  // A race that can never be of the class drawn rolls again.
+  while (!RaceMayTakeClass(character.Race, kCareerClasses[static_cast<std::size_t>(roll - 1)].Name)) {
+    roll = dice.RollDie(4);
+  }
+  character.CareerClass = kCareerClasses[static_cast<std::size_t>(roll - 1)].Name;
 }
 
 void GetCareerClass(Character& character, const std::string& class_choice, Dice& dice) {

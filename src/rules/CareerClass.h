@@ -2,19 +2,11 @@
 
 #include <string>
 
+#include "model/CareerClasses.h"
 #include "model/Character.h"
 #include "model/Dice.h"
 
 namespace chargen {
-
-namespace career_class {
-inline const std::string kWarrior = "Warrior";
-inline const std::string kRanger = "Ranger";
-inline const std::string kRogue = "Rogue";
-inline const std::string kAcademic = "Academic";
-}  // namespace career_class
-
-bool IsCareerClass(const std::string& text);
 
 // Refuses, with a Error, a race and class that can never go together:
 // a Gnome never qualifies as a Ranger, so re-rolling for it would never end.

@@ -1,6 +1,7 @@
 #include "rules/Names.h"
 
 #include "rules/CareerClass.h"
+#include "rules/NameLists.h"
 #include "rules/Race.h"
 #include "rules/WeightedList.h"
 
@@ -8,20 +9,14 @@ namespace chargen {
 
 namespace {
 
-constexpr int kHumanDie = 1000;  // human and dwarf lists
-constexpr int kElfDie = 100;
-
-enum class NameForm { kSingle, kCompound };
-
 struct HumanLists {
-  const char* male;
-  const char* female;
-  NameForm form;
+  NameList male;
+  NameList female;
 };
 
-constexpr HumanLists kSingleNames{"human-m.nam", "human-f.nam", NameForm::kSingle};
-constexpr HumanLists kCompoundNames{"human-mc.nam", "human-fc.nam", NameForm::kCompound};
-constexpr HumanLists kAcademicNames{"human-mo.nam", "human-fo.nam", NameForm::kSingle};
+constexpr HumanLists kSingleNames{name_list::kHumanMale, name_list::kHumanFemale};
+constexpr HumanLists kCompoundNames{name_list::kCompoundMale, name_list::kCompoundFemale};
+constexpr HumanLists kAcademicNames{name_list::kScholarMale, name_list::kScholarFemale};
 
 // An Academic takes the academic lists on 8 to 10 of a first D10, else rolls a
 // second D10 as every other class does: a 10 makes the name compound.
@@ -30,10 +25,14 @@ HumanLists ChooseHumanLists(const std::string& career_class, Dice& dice) {
   return dice.RollDie(10) == 10 ? kCompoundNames : kSingleNames;
 }
 
-std::string CompoundName(const DataFiles& files, const char* list, Dice& dice) {
-  const std::string first = DrawName(*files.Load(list), kHumanDie, dice);
+std::string Draw(const DataFiles& files, const NameList& list, Dice& dice) {
+  return DrawName(*files.Load(list.File), list.Die, dice);
+}
+
+std::string CompoundName(const DataFiles& files, const NameList& list, Dice& dice) {
+  const std::string first = Draw(files, list, dice);
   for (int attempt = 0; attempt < kCompoundNameAttempts; ++attempt) {
-    const std::string second = DrawName(*files.Load(list), kHumanDie, dice);
+    const std::string second = Draw(files, list, dice);
     if (second != first) return first + "-" + second;
   }
   return first;
@@ -41,9 +40,9 @@ std::string CompoundName(const DataFiles& files, const char* list, Dice& dice) {
 
 std::string HumanStyleName(const Character& character, const DataFiles& files, Dice& dice) {
   const HumanLists lists = ChooseHumanLists(character.CareerClass, dice);
-  const char* list = character.Gender == "Male" ? lists.male : lists.female;
-  if (lists.form == NameForm::kCompound) return CompoundName(files, list, dice);
-  return DrawName(*files.Load(list), kHumanDie, dice);
+  const NameList& list = character.Gender == "Male" ? lists.male : lists.female;
+  if (list.Form == NameForm::kCompound) return CompoundName(files, list, dice);
+  return Draw(files, list, dice);
 }
 
 }  // namespace
@@ -51,10 +50,10 @@ std::string HumanStyleName(const Character& character, const DataFiles& files, D
 void GetName(Character& character, const DataFiles& files, Dice& dice) {
   const bool male = character.Gender == "Male";
   if (character.Race == race::kElf) {
-    std::string prefix = DrawName(*files.Load("Elf-p.nam"), kElfDie, dice);
-    character.Name = prefix + DrawName(*files.Load(male ? "Elf-sm.nam" : "Elf-sf.nam"), kElfDie, dice);
+    std::string prefix = Draw(files, name_list::kElfPrefix, dice);
+    character.Name = prefix + Draw(files, male ? name_list::kElfMaleSuffix : name_list::kElfFemaleSuffix, dice);
   } else if (character.Race == race::kDwarf) {
-    character.Name = DrawName(*files.Load(male ? "Dwarf-m.nam" : "Dwarf-f.nam"), kHumanDie, dice);
+    character.Name = Draw(files, male ? name_list::kDwarfMale : name_list::kDwarfFemale, dice);
   } else {
     character.Name = HumanStyleName(character, files, dice);
   }

@@ -1,20 +1,10 @@
 #include "rules/Race.h"
 
-#include <array>
-
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/Options.h"
 
 namespace chargen {
-
-int RaceIndexOf(const std::string& race) {
-  static const std::array<const std::string*, 5> kColumns = {&race::kHuman, &race::kElf, &race::kDwarf,
-                                                             &race::kHalfling, &race::kGnome};
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    if (*kColumns[i] == race) return static_cast<int>(i) + 1;
-  }
-  return 0;
-}
 
 void RandomRace(Character& character, Dice& dice) {
   const int roll = dice.RollDie(100);
@@ -31,11 +21,11 @@ void RandomRace(Character& character, Dice& dice) {
   }
 }
 
-void GetRace(Character& character, const std::string& race_choice, Dice& dice, bool no_gnome) {
+void GetRace(Character& character, const std::string& race_choice, Dice& dice, const std::string& class_choice) {
   if (race_choice == kRandom) {
     do {
       RandomRace(character, dice);
-    } while (no_gnome && character.Race == race::kGnome);
+    } while (!RaceMayTakeClass(character.Race, class_choice));
   } else {
     if (RaceIndexOf(race_choice) == 0) throw Error("There is no race \"" + race_choice + "\"");
     character.Race = race_choice;

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "rules/CareerClass.h"
 #include "rules/Race.h"
@@ -52,11 +53,8 @@ int GiveRacialSkills(Character& character, Dice& dice) {
 }  // namespace
 
 std::string SkillListOf(const std::string& career_class) {
-  if (career_class == career_class::kWarrior) return "warrior.skl";
-  if (career_class == career_class::kRanger) return "ranger.skl";
-  if (career_class == career_class::kRogue) return "rogue.skl";
-  if (career_class == career_class::kAcademic) return "academic.skl";
-  return {};
+  const CareerClassFacts* facts = FindCareerClass(career_class);
+  return facts ? facts->SkillList : std::string();
 }
 
 void GetBasicSkills(Character& character, const DataFiles& files, Dice& dice) {

@@ -3,6 +3,7 @@
 #include "careers/CareerEntry.h"
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 
 namespace chargen {
@@ -14,8 +15,7 @@ constexpr std::int32_t kYearsPerAdvancement = 4;
 
 // The class of a new basic career drawn on a D4; any race may draw any class.
 const std::string& RandomNewCareerClass(Dice& dice) {
-  static const std::string kClasses[] = {"Warrior", "Ranger", "Rogue", "Academic"};
-  return kClasses[dice.RollDie(4) - 1];
+  return kCareerClasses[static_cast<std::size_t>(dice.RollDie(4) - 1)].Name;
 }
 
 }  // namespace

@@ -16,10 +16,9 @@ void RunCreation(Character& character, const CreationChoices& choices, const Gen
   // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of
   // random race draws the race again rather than become a Gnome.
   RefuseImpossibleClass(choices.Race, choices.CareerClass);
-  const bool ranger_chosen = choices.CareerClass == career_class::kRanger;
 
   Character draft = character;
-  GetRace(draft, choices.Race, dice, ranger_chosen);
+  GetRace(draft, choices.Race, dice, choices.CareerClass);
   GetGender(draft, choices.Gender, dice);
   CreateStats(draft, dice);
   GetCareerClass(draft, choices.CareerClass, dice);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "careers/CareerFiles.h"
+#include "model/Options.h"
+#include "model/Races.h"
 #include "ui/CareerChoices.h"
 #include "ui/Chargen.h"
 #include "ui/Controls.h"
@@ -12,9 +14,17 @@
 
 namespace {
 
-const QStringList kRaces = {"Random", "Dwarf", "Elf", "Gnome", "Halfling", "Human"};
+const QStringList kRaces = ToQtList(chargen::RaceChoices());
 const QStringList kGenders = {"Random", "Female", "Male"};
-const QStringList kGnomeClasses = {"Random", "Academic", "Rogue", "Warrior"};
+
+// The class choices a character of race may take.
+QStringList ClassItemsFor(const std::string& race) {
+  QStringList items;
+  for (const std::string& choice : chargen::CareerClassChoices()) {
+    if (choice == chargen::kRandom || chargen::RaceMayTakeClass(race, choice)) items << ToQt(choice);
+  }
+  return items;
+}
 
 }  // namespace
 
@@ -55,16 +65,14 @@ void TForm2::Open() { ShowOver(this, &form1_); }
 
 void TForm2::RaceChange() {
   if (!kRaces.mid(1).contains(race_box_->currentText())) race_box_->setEditText(QStringLiteral("Random"));
-  if (race_box_->currentText() == "Gnome") {
-    if (class_box_->currentText() == "Ranger") {
-      class_box_->setEditText(QStringLiteral("Random"));
-      career_box_->setEditText(QStringLiteral("Random"));
-      career_box_->setEnabled(false);
-    }
-    ReplaceItems(class_box_, kGnomeClasses);
-  } else {
-    ReplaceItems(class_box_, kClassItems);
+  const std::string race = Text(race_box_);
+  const std::string career_class = Text(class_box_);
+  if (chargen::IsCareerClass(career_class) && !chargen::RaceMayTakeClass(race, career_class)) {
+    class_box_->setEditText(QStringLiteral("Random"));
+    career_box_->setEditText(QStringLiteral("Random"));
+    career_box_->setEnabled(false);
   }
+  ReplaceItems(class_box_, ClassItemsFor(race));
   ShowCareerOdds();
 }
 

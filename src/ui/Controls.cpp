@@ -30,6 +30,12 @@ QString ToQt(const std::string& text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QStringList ToQtList(const std::vector<std::string>& texts) {
+  QStringList items;
+  for (const std::string& text : texts) items << ToQt(text);
+  return items;
+}
+
 namespace {
 constexpr int kBytesRole = Qt::UserRole + 1;
 

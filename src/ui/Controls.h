@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
+
+#include "model/CareerClasses.h"
 
 // Small makers for the controls the three windows share, each placed at a
 // fixed position and size (pixels at 96 dots per inch) and named as the
@@ -36,8 +39,12 @@ QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& i
 }
 
 inline const QString kRandomItem = QStringLiteral("Random");
+
+// Texts of the rules as the items of a box.
+QStringList ToQtList(const std::vector<std::string>& texts);
+
 // "Random" and the four career classes, as the class boxes list them.
-inline const QStringList kClassItems = {"Random", "Academic", "Ranger", "Rogue", "Warrior"};
+inline const QStringList kClassItems = ToQtList(chargen::CareerClassChoices());
 
 // Replaces the items of box and keeps its text.
 void ReplaceItems(QComboBox* box, const QStringList& items);

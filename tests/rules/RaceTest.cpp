@@ -58,7 +58,7 @@ TEST(GetRace, RefusesATextThatNamesNoRace) {
 TEST(GetRace, ForARangerDrawsAgainWhileTheRaceIsAGnome) {
   ScriptedDice dice({96, 100, 91});
   Character character;
-  GetRace(character, "Random", dice, /*no_gnome=*/true);
+  GetRace(character, "Random", dice, "Ranger");
   EXPECT_EQ(character.Race, "Elf");
   EXPECT_EQ(character.RaceIndex, 2);
   EXPECT_ALL_ROLLS_USED(dice);

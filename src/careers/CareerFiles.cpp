@@ -11,7 +11,6 @@ namespace chargen {
 
 namespace {
 
-constexpr std::size_t kExitSuffixLength = 5;  // two separators and the file code
 constexpr std::size_t kFileCodeLength = 3;
 constexpr int kGnomeColumn = 5;
 
@@ -67,7 +66,7 @@ std::string ClassFileOf(const std::string& career_class) {
   throw Error("There is no career class " + Quoted(career_class));
 }
 
-const std::string& FileOfCode(const std::string& code) {
+const std::string& FileOfCode(std::string_view code) {
   static const std::string kNone;
   for (const CodedFile& coded : CodedFiles()) {
     if (coded.code == code) return coded.file;
@@ -82,14 +81,6 @@ const std::vector<std::string>& AllFileCodes() {
     return all;
   }();
   return codes;
-}
-
-std::string ExitCareerName(const std::string& entry) {
-  return entry.substr(0, entry.size() - std::min(entry.size(), kExitSuffixLength));
-}
-
-std::string ExitFileCode(const std::string& entry) {
-  return entry.substr(entry.size() - std::min(entry.size(), kFileCodeLength));
 }
 
 std::vector<TableLine> ReadCareerTable(TextFile file) {

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "careers/DataFiles.h"
 #include "careers/TextFile.h"
 #include "model/Error.h"
+#include "model/ExitEntry.h"
 #include "model/Profile.h"
 
 namespace chargen {
@@ -19,16 +21,10 @@ std::string ClassFileOf(const std::string& career_class);
 
 // The file a file code names ("War" -> "warrior.car", ...); empty for an
 // unknown code.
-const std::string& FileOfCode(const std::string& code);
+const std::string& FileOfCode(std::string_view code);
 
 // The file codes, in the order of their files' names.
 const std::vector<std::string>& AllFileCodes();
-
-// An exit entry is "<career name><two separators><file code>", split by
-// position only. "nil" as the first exit marks a career without exits.
-inline const std::string kNoExits = "nil";
-std::string ExitCareerName(const std::string& entry);
-std::string ExitFileCode(const std::string& entry);
 
 // The line that ends the exits, skills and trappings of a record.
 inline const std::string kEndOfList = "xx";

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "careers/CareerFiles.h"
+#include "model/ExitEntry.h"
+#include "sequences/Advancement.h"
 #include "sheet/Appender.h"
 
 namespace chargen {
@@ -33,7 +34,7 @@ Json ListJson(const NumberedList& list, int from, int count) {
 
 Json ExitsJson(const Character& c) {
   Json exits = Json::array();
-  if (c.ExitCount >= 1 && c.CareerExits[1] == kNoExits) return exits;
+  if (!HasTrueAdvancements(c)) return exits;
   for (int i = 1; i <= c.ExitCount; ++i) {
     exits.push_back({{"career", ExitCareerName(c.CareerExits[i])}, {"file_code", ExitFileCode(c.CareerExits[i])}});
   }
@@ -117,18 +118,16 @@ class JsonWriter {
 };
 
 void WriteExits(JsonWriter& json, const Character& c) {
-  if (c.ExitCount < 1 || c.CareerExits[1] == kNoExits) {
+  if (!HasTrueAdvancements(c)) {
     json.Layout("[]");
     return;
   }
   json.Layout("[\n    {\n      \"career\": ");
   for (int i = 1; i <= c.ExitCount; ++i) {
     if (i > 1) json.Layout("\n    },\n    {\n      \"career\": ");
-    // ExitCareerName and ExitFileCode, without copies.
-    const std::string_view entry = c.CareerExits[i];
-    json.String(entry.substr(0, entry.size() - std::min<std::size_t>(entry.size(), 5)));
+    json.String(ExitCareerName(c.CareerExits[i]));
     json.Layout(",\n      \"file_code\": ");
-    json.String(entry.substr(entry.size() - std::min<std::size_t>(entry.size(), 3)));
+    json.String(ExitFileCode(c.CareerExits[i]));
   }
   json.Layout("\n    }\n  ]");
 }

@@ -546,9 +546,9 @@ class Checker {
   }
 
   void CheckExit(const std::string& shown, int line, const std::string& entry) {
-    const std::string code = ExitFileCode(entry);
+    const std::string code(ExitFileCode(entry));
     const std::string& target = FileOfCode(code);
-    const std::string career = ExitCareerName(entry);
+    const std::string career(ExitCareerName(entry));
     if (target.empty()) {
       Error(shown, line, Message("the exit ", InQuotes{entry}, " names the file code ", InQuotes{code},
                                  ", which is none of ", KnownCodes()));
@@ -603,7 +603,7 @@ class Checker {
       const auto record = seen->Records.find(career);
       if (record == seen->Records.end() || record->second.Exits.front() == kNoExits) continue;
       for (const std::string& entry : record->second.Exits) {
-        reach(FileOfCode(ExitFileCode(entry)), ExitCareerName(entry));
+        reach(FileOfCode(ExitFileCode(entry)), std::string(ExitCareerName(entry)));
       }
     }
     for (const CareerFileSeen& seen : career_files_) {

@@ -134,7 +134,7 @@ void RequireNamedExit(const Character& character, const AdvancementChoices& choi
   if (!HasTrueAdvancements(character)) return;  // refused by the advancement itself
   std::vector<std::string> exits;
   for (int i = 1; i <= character.ExitCount; ++i) {
-    exits.push_back(ExitCareerName(character.CareerExits[i]));
+    exits.emplace_back(ExitCareerName(character.CareerExits[i]));
     if (exits.back() == choices.NewCareer) return;
   }
   for (std::string& exit : exits) exit = Escaped(exit);

@@ -252,16 +252,16 @@ std::vector<CareerChance> CareerOdds::ExitCareers(const Character& character) {
 }
 
 std::vector<ItemChance> CareerOdds::ExitItems(const std::vector<std::string>& exits) {
-  if (exits.empty() || exits.front() == kNoExits) return {};
+  if (exits.empty() || !LeadsSomewhere(exits.front(), static_cast<int>(exits.size()))) return {};
   std::vector<ItemChance> items;
   const double each = 1.0 / static_cast<double>(exits.size());
   for (const std::string& entry : exits) {
-    const std::string career = ExitCareerName(entry);
+    const std::string_view career = ExitCareerName(entry);
     const auto same = std::count_if(exits.begin(), exits.end(), [&](const std::string& other) {
       return ExitCareerName(other) == career;
     });
     // The list shows an entry too short to split as it stands.
-    items.push_back({entry.size() < 5 ? entry : career, each * static_cast<double>(same), {}});
+    items.push_back({std::string(ShownExit(entry)), each * static_cast<double>(same), {}});
   }
   return items;
 }

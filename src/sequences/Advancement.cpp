@@ -46,7 +46,7 @@ void ChooseBasicCareer(Character& character, const AdvancementChoices& choices, 
 }
 
 bool HasTrueAdvancements(const Character& character) {
-  return character.ExitCount >= 1 && character.CareerExits[1] != kNoExits;
+  return LeadsSomewhere(character.CareerExits[1], character.ExitCount);
 }
 
 void RunAdvancement(Character& character, const AdvancementChoices& choices, const GenerationOptions& options,

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "careers/CareerFiles.h"
+#include "model/ExitEntry.h"
 #include "model/Error.h"
 #include "sheet/FolderWriter.h"
 #include "sheet/Appender.h"
@@ -57,13 +57,6 @@ void PutProfileRow(Appender& out, const Profile& profile, Row row) {
   }
   at = std::copy(kEndOfLine.begin(), kEndOfLine.end(), at);
   out.Put(std::string_view(line, static_cast<std::size_t>(at - line)));
-}
-
-// An exit as the sheet shows it: its career name, or the whole entry when it
-// is too short to hold a file code ("nil").
-std::string_view ShownExit(const std::string& entry) {
-  constexpr std::size_t kSuffix = 5;  // two separators and the file code
-  return entry.size() < kSuffix ? std::string_view(entry) : std::string_view(entry).substr(0, entry.size() - kSuffix);
 }
 
 // The entries from 1 to count, a line each, indented by two blanks.

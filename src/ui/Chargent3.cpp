@@ -67,7 +67,7 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
   setTabOrder(class_box_, subcareer_box_);
 }
 
-bool TForm3::HasNoExits() const { return form1_.Character().CareerExits[1] == chargen::kNoExits; }
+bool TForm3::HasNoExits() const { return !chargen::HasTrueAdvancements(form1_.Character()); }
 
 void TForm3::ListExits() {
   const chargen::Character& c = form1_.Character();
@@ -76,7 +76,7 @@ void TForm3::ListExits() {
   new_career_box_->setEditText(QStringLiteral("Random"));
   for (int i = 1; i <= c.ExitCount; ++i) {
     const std::string& entry = c.CareerExits[i];
-    AddDataItem(new_career_box_, entry.size() < 5 ? entry : chargen::ExitCareerName(entry));
+    AddDataItem(new_career_box_, std::string(chargen::ShownExit(entry)));
   }
   ShowExitOdds(new_career_box_, c);
 }

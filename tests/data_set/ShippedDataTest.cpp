@@ -254,7 +254,7 @@ TEST(ShippedData, ExitsMakeABalancedWeb) {
   for (const auto& [place, record] : shipped.records) {
     if (record.Exits.front() == kNoExits) continue;
     for (const std::string& entry : record.Exits) {
-      const std::string target = ExitCareerName(entry);
+      const std::string target(ExitCareerName(entry));
       if (target != place.Career) sources[target].insert(place);
     }
     if (place.File == "advanced.car") {

@@ -1,0 +1,30 @@
+#include "model/ExitEntry.h"
+
+#include <algorithm>
+
+namespace chargen {
+
+namespace {
+
+constexpr std::size_t kExitSuffixLength = 5;  // two separators and the file code
+constexpr std::size_t kFileCodeLength = 3;
+
+}  // namespace
+
+std::string_view ExitCareerName(std::string_view entry) {
+  return entry.substr(0, entry.size() - std::min(entry.size(), kExitSuffixLength));
+}
+
+std::string_view ExitFileCode(std::string_view entry) {
+  return entry.substr(entry.size() - std::min(entry.size(), kFileCodeLength));
+}
+
+std::string_view ShownExit(std::string_view entry) {
+  return entry.size() < kExitSuffixLength ? entry : ExitCareerName(entry);
+}
+
+bool LeadsSomewhere(std::string_view first_entry, int count) {
+  return count >= 1 && first_entry != kNoExits;
+}
+
+}  // namespace chargen

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "support/Child.h"
+#include "support/ScratchFolder.h"
 
 namespace chargen {
 namespace {
@@ -98,21 +99,11 @@ TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
 
 class TextFileOnDisk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("chargen-textfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(folder_);
-  }
   void Write(const std::string& name, const std::string& content) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
   }
-  std::filesystem::path folder_;
+  testing::ScratchFolder scratch_{"chargen-textfile"};
+  const std::filesystem::path& folder_ = scratch_.Path();
 };
 
 TEST_F(TextFileOnDisk, OpensByTheExactName) {

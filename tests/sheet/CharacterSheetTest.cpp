@@ -10,6 +10,8 @@
 #include "model/Error.h"
 #include "support/Child.h"
 #include "support/Files.h"
+#include "support/SampleCharacter.h"
+#include "support/ScratchFolder.h"
 
 namespace chargen {
 namespace {
@@ -20,34 +22,18 @@ std::string CrLf(std::initializer_list<const char*> lines) {
   return text;
 }
 
+// Entries past a list's count are never written.
 Character Karl() {
-  Character c;
-  c.Name = "Karl";
-  c.Gender = "Male";
-  c.Race = "Human";
-  c.CareerClass = "Warrior";
-  c.CareerPath.Set(0, "Watchman");
-  c.CareerPath.Set(1, "Bailiff");
-  c.CareerPath.Set(2, "Soldier");
-  c.CareerPath.Set(3, "Watchman");
+  Character c = testing::SampleCharacter();
+  testing::SetCareers(c, {"Bailiff", "Soldier", "Watchman"});
   c.CareerPath.Set(4, "never entered");
-  c.CareerCount = 3;
-  c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};
   c.CurrentProfile = {4, 31, 35, 8, 4, 8, 32, 1, 29, 40, 30, 30, 30, 35};
   c.Advances = Difference(c.CurrentProfile, c.InitialProfile);
   c.Age = 27;
-  c.MagickPoints = 0;
-  c.FatePoints = 2;
-  c.Skills.Set(1, "Swim");
-  c.Skills.Set(2, "Dodge Blow ");
-  c.SkillCount = 2;
-  c.Trappings.Set(1, "Sword");
-  c.Trappings.Set(2, "Leather Jacket");
+  testing::SetList(c.Skills, c.SkillCount, {"Swim", "Dodge Blow "});
+  testing::SetList(c.Trappings, c.TrappingCount, {"Sword", "Leather Jacket"});
   c.Trappings.Set(3, "left from an earlier career");
-  c.TrappingCount = 2;
-  c.CareerExits.Set(1, "Sergeant  War");
-  c.CareerExits.Set(2, "Wizard - Level 1--Mag");
-  c.ExitCount = 2;
+  testing::SetList(c.CareerExits, c.ExitCount, {"Sergeant  War", "Wizard - Level 1--Mag"});
   c.ExperienceUsed = 1350;
   c.GoldCrowns = 40;  // money is not on the sheet
   return c;
@@ -91,19 +77,17 @@ TEST(FormatSheet, WritesEveryLineByteForByte) {
 }
 
 TEST(FormatSheet, WritesEmptyListsNilExitsAndPadsOfNegativeAndWideValues) {
-  Character c;
+  Character c = testing::SampleCharacter("Beggar");
   c.Name = "Una";
   c.Gender = "Female";
   c.Race = "Dwarf";
   c.CareerClass = "Rogue";
-  c.CareerPath.Set(0, "Beggar");
-  c.CareerPath.Set(1, "Beggar");
-  c.CareerCount = 1;
+  testing::SetList(c.Skills, c.SkillCount, {});
+  testing::SetList(c.Trappings, c.TrappingCount, {});
   c.InitialProfile = {3, 45, 20, 4, 5, 9, 100, 2, 25, 41, 32, 50, 43, 17};
   c.CurrentProfile = {3, 45, 20, 4, 5, 12, 100, 2, 25, 41, 32, 50, 43, 17};
   c.Advances = {-1, -5, 0, 0, 0, 3, 110, 0, 0, 0, 0, 0, 0, 0};
-  c.CareerExits.Set(1, "nil");
-  c.ExitCount = 1;
+  testing::SetList(c.CareerExits, c.ExitCount, {"nil"});
   const std::string sheet = FormatSheet(c);
   EXPECT_NE(sheet.find("\r\nCareer Path: Beggar\r\n"), std::string::npos);
   EXPECT_NE(sheet.find("\r\n-1   -5   0  0  0  3  110  0    0   0    0   0   0    0\r\n"), std::string::npos);
@@ -124,18 +108,9 @@ TEST(ProposedSheetName, JoinsCareerNameAndExtension) {
 
 class SaveCharacterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("chargen-sheet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    std::filesystem::remove_all(folder_);
-  }
   static std::string Read(const std::filesystem::path& path) { return testing::ReadFile(path); }
-  std::filesystem::path folder_;
+  testing::ScratchFolder scratch_{"chargen-sheet"};
+  const std::filesystem::path& folder_ = scratch_.Path();
 };
 
 TEST_F(SaveCharacterTest, WritesThroughALinkRatherThanReplacingIt) {

@@ -14,6 +14,7 @@
 #include "model/Error.h"
 #include "support/Child.h"
 #include "support/Files.h"
+#include "support/ScratchFolder.h"
 
 namespace chargen {
 namespace {
@@ -24,23 +25,6 @@ using testing::kNobody;
 
 class ReplacingFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("chargen-replacing-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    Clear();
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { Clear(); }
-  void Clear() {
-    std::error_code error;
-    if (fs::exists(folder_, error)) {
-      for (const auto& entry : fs::recursive_directory_iterator(folder_, error)) {
-        if (entry.is_directory(error)) fs::permissions(entry.path(), fs::perms::owner_all, error);
-      }
-      fs::permissions(folder_, fs::perms::owner_all, error);
-    }
-    fs::remove_all(folder_, error);
-  }
   static std::string Read(const fs::path& path) { return testing::ReadFile(path); }
   static void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
   static struct stat Status(const fs::path& path) {
@@ -62,7 +46,8 @@ class ReplacingFileTest : public ::testing::Test {
       return error.Message();
     }
   }
-  fs::path folder_;
+  testing::ScratchFolder scratch_{"chargen-replacing"};
+  const fs::path& folder_ = scratch_.Path();
 };
 
 // What is not a regular file of its own is written in place: the link, device

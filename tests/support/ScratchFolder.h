@@ -10,7 +10,8 @@
 namespace chargen::testing {
 
 // A folder of the test's own, made fresh under the temporary folder with a
-// name no other test or build shares (mkdtemp), and removed with all it holds
+// name no other test or build shares (mkdtemp, then opened to others as
+// create_directories would make it), and removed with all it holds
 // when the object goes: whatever permissions the test left on its folders,
 // and wherever the working folder then is.
 class ScratchFolder {
@@ -19,6 +20,11 @@ class ScratchFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder " + pattern);
     path_ = pattern;
+    // As a folder made by create_directories: others may look in, so that a
+    // test's child running as another user reaches what the test put there.
+    namespace fs = std::filesystem;
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   }
   ~ScratchFolder() { Remove(); }
   ScratchFolder(const ScratchFolder&) = delete;

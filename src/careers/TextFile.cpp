@@ -189,25 +189,12 @@ std::string_view TextFile::WholeLine() {
 }
 
 std::size_t FindLineEnd(std::string_view text, std::size_t from) {
-  const char* chars = text.data();
-  const std::size_t end = text.size();
-  // The mask marks every character below 14 (and perhaps some just above
-  // one), of which only a CR or an LF ends the line.
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t at = from;
-  for (; at + 8 <= end; at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, chars + at, 8);
-    for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
-      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
-      if (chars[candidate] == '\r' || chars[candidate] == '\n') return candidate;
-    }
-  }
-  for (; at < end; ++at) {
-    if (chars[at] == '\r' || chars[at] == '\n') return at;
-  }
-  return end;
+  // The CR is looked for only up to the LF, so that a file without CRs is
+  // not searched to its end at every line.
+  const std::size_t lf = text.find('\n', from);
+  const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+  const std::size_t cr = text.substr(0, end).find('\r', from);
+  return cr == std::string_view::npos ? end : cr;
 }
 
 std::string_view TextFile::Token() const {

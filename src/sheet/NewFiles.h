@@ -3,6 +3,11 @@
 // The new files the writers (ReplacingFile, FolderWriter) make beside their
 // targets: short names, made private and exclusive, remembered where a signal
 // finds them to remove them until they are named.
+//
+// These wrap system calls and speak their language, error numbers, because
+// the writers branch on them (a folder closed to new files is written in
+// place, a name taken is tried with the next number). What leaves a writer is
+// always an Error.
 
 #include <sys/types.h>
 

@@ -11,7 +11,6 @@ namespace chargen {
 
 namespace {
 
-constexpr std::size_t kFileCodeLength = 3;
 constexpr int kGnomeColumn = 5;
 
 struct CodedFile {

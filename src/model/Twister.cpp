@@ -4,7 +4,6 @@ namespace chargen {
 
 namespace {
 
-constexpr std::size_t kWords = 312;
 constexpr std::size_t kShift = 156;
 constexpr std::uint64_t kMatrix = 0xB5026F5AA96619E9ULL;
 constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;

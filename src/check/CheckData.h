@@ -1,42 +1,18 @@
 #pragma once
 
-#include <string>
-#include <vector>
+// The data check: every data file the rules open, read as the rules read it,
+// with every problem reported where it stands.
 
 #include "careers/DataFiles.h"
+#include "check/DataReport.h"
 
 namespace chargen {
 
-// One problem in the data files: an error stops some creation or advancement;
-// a warning is legal data that is surely not meant.
-struct Finding {
-  enum class Severity { kError, kWarning };
-  Severity Level = Severity::kError;
-  std::string File;
-  int Line = 0;  // 0: the file as a whole
-  std::string Message;
-};
-
-struct DataReport {
-  std::vector<Finding> Findings;
-  int Files = 0;    // data files read
-  int Careers = 0;  // career records
-  int Names = 0;    // name list entries
-  int Skills = 0;   // skill list lines
-
-  int Count(Finding::Severity level) const;
-};
-
-// Reads every data file the rules open and reports what is wrong, and where.
+// Reads every data file the rules open and reports what is wrong, and where:
+// the name lists, the skill lists, then the career files in the order of their
+// file codes; then the career tables, the exits, the families; when nothing so
+// far is an error, the careers never reached and the skills never taught; then
+// the look-alike spellings and the missile weapons without ammunition.
 DataReport CheckData(const DataFiles& files);
-
-// "file:line: error: message", "file: warning: message", ...
-std::string FormatFinding(const Finding& finding);
-
-// The same appended to out: one buffer serves a whole report.
-void AppendFinding(std::string& out, const Finding& finding);
-
-// "13 files, 120 careers, 950 names, 180 skills: 0 errors, 1 warning"
-std::string FormatSummary(const DataReport& report);
 
 }  // namespace chargen

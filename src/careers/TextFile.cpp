@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 namespace chargen {
@@ -189,25 +187,10 @@ std::string_view TextFile::WholeLine() {
 }
 
 std::size_t FindLineEnd(std::string_view text, std::size_t from) {
-  const char* chars = text.data();
-  const std::size_t end = text.size();
-  // The mask marks every character below 14 (and perhaps some just above
-  // one), of which only a CR or an LF ends the line.
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-  std::size_t at = from;
-  for (; at + 8 <= end; at += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, chars + at, 8);
-    for (std::uint64_t mask = (word - kOnes * ('\r' + 1)) & ~word & kHighBits; mask != 0; mask &= mask - 1) {
-      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(mask) / 8);
-      if (chars[candidate] == '\r' || chars[candidate] == '\n') return candidate;
-    }
+  for (std::size_t at = from; at < text.size(); ++at) {
+    if (text[at] == '\r' || text[at] == '\n') return at;
   }
-  for (; at < end; ++at) {
-    if (chars[at] == '\r' || chars[at] == '\n') return at;
-  }
-  return end;
+  return text.size();
 }
 
 std::string_view TextFile::Token() const {

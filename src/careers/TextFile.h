@@ -103,7 +103,7 @@ class TextFile {
 };
 
 // Where the line that holds text[from] ends: at the first CR or LF at or
-// after from, else at the end of text. Eight characters at a time.
+// after from, else at the end of text.
 std::size_t FindLineEnd(std::string_view text, std::size_t from);
 
 // The longest token a number may be written with.

@@ -8,7 +8,7 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
-#include "cli/CheckData.h"
+#include "check/CheckData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "cli/CheckData.h"
+#include "check/CheckData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace chargen;

@@ -86,15 +86,22 @@ std::vector<TableLine> ReadCareerTable(TextFile file) {
   std::vector<TableLine> table;
   // A table whose Gnome column never reaches 100 ends with the file.
   while (!file.OnlyBlanksLeft()) {
-    TableLine line;
-    line.Line = file.Line();
-    for (std::int32_t& bound : line.Bounds) bound = file.ReadNumber();
-    line.Career = file.ReadTextAfterNumbers();
-    table.push_back(std::move(line));
-    if (table.back().Bounds[kGnomeColumn - 1] >= 100) break;
+    TableLine& line = table.emplace_back();
+    if (TryReadTableLine(file, line) < line.Bounds.size()) throw file.ErrorHere(io_message::kInvalidNumber);
+    if (EndsCareerTable(line)) break;
   }
   return table;
 }
+
+std::size_t TryReadTableLine(TextFile& file, TableLine& line) {
+  line.Line = file.Line();
+  std::size_t read = 0;
+  while (read < line.Bounds.size() && file.TryReadNumber(line.Bounds[read])) ++read;
+  if (read == line.Bounds.size()) line.Career = file.ReadTextAfterNumbers();
+  return read;
+}
+
+bool EndsCareerTable(const TableLine& line) { return line.Bounds[kGnomeColumn - 1] >= 100; }
 
 std::vector<std::string> ListBasicCareers(TextFile file) {
   std::vector<std::string> careers;

@@ -38,7 +38,17 @@ struct TableLine {
 
 // The career table at the head of a class file: its lines up to and including
 // the first whose Gnome bound is 100 or more, or up to the end of the file.
+// Throws an Error at a bound that is no number.
 std::vector<TableLine> ReadCareerTable(TextFile file);
+
+// Reads the table line at the reader's position: its line number, five bounds
+// and the career after them. Returns how many bounds were read: all five for a
+// whole line; fewer when a bound is no number, with the reader left on that
+// token as ReadNumber leaves it, and the career not read.
+std::size_t TryReadTableLine(TextFile& file, TableLine& line);
+
+// Whether a career table ends with this line: its Gnome bound is 100 or more.
+bool EndsCareerTable(const TableLine& line);
 
 // The careers of the class file's table, in table order.
 std::vector<std::string> ListBasicCareers(TextFile file);

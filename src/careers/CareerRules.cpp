@@ -20,16 +20,6 @@ void AddMagick(Character& character, Dice& dice, int count, int sides) {
   for (int i = 0; i < rounds; ++i) character.MagickPoints += RollDice(dice, count, sides);
 }
 
-// 1 to 4 from a name ending "Level 1" to "Level 4"; 0 for any other name.
-int CareerLevel(const std::string& career) {
-  static const std::string kLevel = "Level ";
-  if (career.size() < kLevel.size() + 1) return 0;
-  const std::size_t at = career.size() - kLevel.size() - 1;
-  const char digit = career.back();
-  if (career.compare(at, kLevel.size(), kLevel) != 0 || digit < '1' || digit > '4') return 0;
-  return digit - '0';
-}
-
 bool Holds(const Character& character, const std::string& trapping) {
   for (int i = 1; i <= character.TrappingCount; ++i) {
     if (character.Trappings[i] == trapping) return true;
@@ -46,6 +36,15 @@ void AppendUnlessHeld(Character& character, const std::string& trapping) {
 }
 
 }  // namespace
+
+int CareerLevel(const std::string& career) {
+  static const std::string kLevel = "Level ";
+  if (career.size() < kLevel.size() + 1) return 0;
+  const std::size_t at = career.size() - kLevel.size() - 1;
+  const char digit = career.back();
+  if (career.compare(at, kLevel.size(), kLevel) != 0 || digit < '1' || digit > '4') return 0;
+  return digit - '0';
+}
 
 void AddMagickalCareerPoints(Character& character, Dice& dice) {
   const int level = CareerLevel(character.NewCareer);

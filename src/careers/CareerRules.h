@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/Character.h"
 #include "model/Dice.h"
 
@@ -7,6 +9,10 @@ namespace chargen {
 
 // The few careers that give more than their record says, applied at fixed
 // points of the career entry. Each works on NewCareer, the career being entered.
+
+// A magickal career's level: 1 to 4 from a name ending "Level 1" to "Level 4";
+// 0 for any other name.
+int CareerLevel(const std::string& career);
 
 // A magickal career entered through an exit: when its level ("Level 1" to
 // "Level 4" at the end of its name) is above MagickLevel, MagickLevel rises by

@@ -7,10 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <vector>
 
 namespace chargen {

@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "model/Error.h"
-#include "cli/CheckData.h"
+#include "check/CheckData.h"
 #include "cli/Generate.h"
 #include "cli/Odds.h"
 #include "cli/Usage.h"

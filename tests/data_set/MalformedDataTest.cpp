@@ -11,7 +11,7 @@
 #include <optional>
 #include <sstream>
 
-#include "cli/CheckData.h"
+#include "check/CheckData.h"
 #include "model/Error.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"

@@ -11,8 +11,8 @@
 
 #include "careers/CareerFiles.h"
 #include "careers/Families.h"
-#include "cli/CheckData.h"
-#include "cli/DataLints.h"
+#include "check/CheckData.h"
+#include "check/Lints.h"
 #include "model/Error.h"
 #include "odds/CareerOdds.h"
 #include "odds/LongRun.h"

@@ -1,4 +1,4 @@
-#include "cli/CheckData.h"
+#include "check/CheckData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,12 @@
 #pragma once
 
+// What the data check found, in the order it found it, and how the command
+// prints it.
+
 #include <string>
 #include <vector>
 
-#include "careers/DataFiles.h"
+#include "model/Error.h"
 
 namespace chargen {
 
@@ -18,17 +21,22 @@ struct Finding {
 };
 
 struct DataReport {
-  std::vector<Finding> Findings;
-  int Files = 0;    // data files read
-  int Careers = 0;  // career records
-  int Names = 0;    // name list entries
-  int Skills = 0;   // skill list lines
+  std::vector<Finding> Findings;  // in the order the checks found them, which is the order printed
+  int Files = 0;                  // data files read
+  int Careers = 0;                // career records
+  int Names = 0;                  // name list entries
+  int Skills = 0;                 // skill list lines
 
+  // The findings of that severity.
   int Count(Finding::Severity level) const;
-};
 
-// Reads every data file the rules open and reports what is wrong, and where.
-DataReport CheckData(const DataFiles& files);
+  // Each appends a finding after those already found.
+  void AddError(const std::string& file, int line, std::string message);
+  void AddWarning(const std::string& file, int line, std::string message);
+  // The error a reader met, where it met it.
+  void AddError(const Error& failure);
+  void Add(std::vector<Finding> findings);
+};
 
 // "file:line: error: message", "file: warning: message", ...
 std::string FormatFinding(const Finding& finding);

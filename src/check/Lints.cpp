@@ -1,4 +1,4 @@
-#include "cli/DataLints.h"
+#include "check/Lints.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,8 +12,12 @@ namespace chargen {
 
 namespace {
 
-bool IsAlphanumeric(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsAlphanumeric(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Calls take(word) for each word of the text, in order, while it returns true.
 // The words of "Arrows or Bolts - 20" are Arrows, or, Bolts and 20.
@@ -45,7 +49,7 @@ bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
   return found;
 }
 
-const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt",  "bolts",   "quarrel", "quarrels",
+const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt", "bolts",  "quarrel", "quarrels",
                                                    "stone", "stones", "shot", "bullet", "bullets", "powder"};
 
 struct MissileKind {
@@ -64,15 +68,13 @@ const std::vector<MissileKind>& MissileKinds() {
   return kinds;
 }
 
-std::string Where(const PlacedText& text) { return text.File + ":" + std::to_string(text.Line); }
+std::string Where(const PlacedText& text) {
+  return text.File + ":" + std::to_string(text.Line);
+}
 
 Finding Warning(const PlacedText& at, std::string message) {
   return {Finding::Severity::kWarning, at.File, at.Line, std::move(message)};
 }
-
-}  // namespace
-
-namespace {
 
 void AppendLookAlikeKey(std::string& key, std::string_view text) {
   for (const char c : text) {
@@ -133,8 +135,7 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
   return findings;
 }
 
-std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
-                                const std::vector<RecordTexts>& records) {
+std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists, const std::vector<RecordTexts>& records) {
   std::vector<Finding> findings;
   // The spelling used most often (the first of equals) stands for its key;
   // every other spelling is reported where it first stands.
@@ -144,7 +145,7 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
       std::size_t first = 0;  // in texts
       int uses = 0;
       std::size_t key_start = 0, key_size = 0;  // in keys
-      std::size_t usual = 0;  // the spelling that stands for its key
+      std::size_t usual = 0;                    // the spelling that stands for its key
     };
     std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -171,7 +172,9 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
       AppendLookAlikeKey(keys, texts[spelling.first]->Text);
       spelling.key_size = keys.size() - spelling.key_start;
     }
-    auto key = [&](std::size_t s) { return std::string_view(keys).substr(spellings[s].key_start, spellings[s].key_size); };
+    auto key = [&](std::size_t s) {
+      return std::string_view(keys).substr(spellings[s].key_start, spellings[s].key_size);
+    };
     // The spelling that stands for each one's key: of those with the key, the
     // first of the most used.
     order.resize(spellings.size());
@@ -224,9 +227,8 @@ std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& r
   for (const RecordTexts& record : records) {
     for (const PlacedText& trapping : record.Trappings) {
       for (const std::vector<std::string>& ammunition : AmmunitionNeeded(trapping.Text)) {
-        const bool given = std::any_of(record.Trappings.begin(), record.Trappings.end(), [&](const PlacedText& other) {
-          return IsAmmunitionOf(other.Text, ammunition);
-        });
+        const bool given = std::any_of(record.Trappings.begin(), record.Trappings.end(),
+                                       [&](const PlacedText& other) { return IsAmmunitionOf(other.Text, ammunition); });
         if (given) continue;
         findings.push_back(Warning(trapping, Quoted(record.Career) + " gives the missile weapon " +
                                                  Quoted(trapping.Text) + " but nothing for it to shoot (" +

@@ -6,25 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/CheckData.h"
+#include "check/DataReport.h"
+#include "check/PlacedText.h"
 
 namespace chargen {
-
-// A skill or trapping as it stands in a file.
-struct PlacedText {
-  std::string Text;
-  std::string File;  // as the file was found
-  int Line = 0;
-};
-
-// A career record's skills and trappings, each where it stands.
-struct RecordTexts {
-  std::string Career;
-  std::string File;
-  int Line = 0;  // of the name line
-  std::vector<PlacedText> Skills;
-  std::vector<PlacedText> Trappings;
-};
 
 // A skill of a skill list that no career record teaches: a character can only
 // ever draw it as a class skill.
@@ -36,8 +21,7 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
 // "rope 10 Yards"): the rules match texts exactly, so a character could hold
 // both. The spelling used most often stands; each other one is reported once,
 // where it first stands, naming it.
-std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
-                                const std::vector<RecordTexts>& records);
+std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists, const std::vector<RecordTexts>& records);
 
 // A missile weapon in a record that gives no ammunition it shoots.
 std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& records);

@@ -21,6 +21,8 @@
 #include "model/Error.h"
 #include "sheet/CharacterSheet.h"
 #include "support/Files.h"
+#include "support/SampleCharacter.h"
+#include "support/ScratchFolder.h"
 #include "support/TinyData.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
@@ -67,12 +69,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 class DesktopTest : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<chargen::testing::ScratchFolder> folder_;
   std::filesystem::path scratch_;
 
  private slots:
-  void init() { scratch_ = FreshScratch("chargen-desktop-test"); }
+  void init() {
+    folder_ = std::make_unique<chargen::testing::ScratchFolder>("chargen-desktop-test");
+    scratch_ = folder_->Path();
+  }
   void cleanup() {
-    RemoveScratch(scratch_);
+    folder_.reset();
     QApplication::clipboard()->clear();
   }
 
@@ -298,8 +304,9 @@ class DesktopTest : public QObject {
     s.form1->Form2().close();
 
     // A failed save is no fault of the data: its message alone.
-    s.form1->Character().Name = "Anna";
-    s.form1->RefreshScreen();
+    chargen::Character anna = chargen::testing::SampleCharacter();
+    anna.Name = "Anna";
+    s.form1->ShowCharacter(anna);
     s.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!s.form1->SaveAsClick());
     QCOMPARE(s.prompter->errors.last(), QString("File not found."));
@@ -447,8 +454,9 @@ class DesktopTest : public QObject {
     QVERIFY(!options.AgingCharacter);
     QVERIFY(options.CompleteInitialCareer);
     QVERIFY(!options.StarterTrappings);
-    second.form1->Character().Name = "Anna";
-    second.form1->RefreshScreen();
+    chargen::Character anna = chargen::testing::SampleCharacter();
+    anna.Name = "Anna";
+    second.form1->ShowCharacter(anna);
     second.prompter->save_answers = {std::nullopt};
     second.form1->SaveAsClick();
     QCOMPARE(QFileInfo(second.prompter->save_dialogs.first()).absolutePath(), ToQt(scratch_.string()));

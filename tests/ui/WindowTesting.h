@@ -1,7 +1,8 @@
 #pragma once
 
-// What the window tests share: a prompter answered in advance, finding
-// controls by name, and a user's picks and keystrokes in a choice box.
+// What the window tests share: a prompter answered in advance, a window
+// started in a folder with settings of its own, finding controls by name, and
+// a user's picks and keystrokes in a choice box.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "model/Dice.h"
+#include "support/ScratchFolder.h"
 #include "ui/Chargen.h"
 #include "ui/Prompter.h"
 
@@ -78,25 +80,12 @@ struct Session {
   std::unique_ptr<TForm1> form1;
 };
 
-// An empty scratch folder of that name in the temporary folder.
-inline std::filesystem::path FreshScratch(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Leaves the scratch folder (a window test may have started in it) and removes it.
-inline void RemoveScratch(const std::filesystem::path& folder) {
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(folder);
-}
-
-// The window's remembered settings go to a scratch folder, never the user's.
+// The window's remembered settings go to a scratch folder of this test
+// program's own (removed when it ends), never the user's.
 inline void UseScratchSettings() {
+  static const chargen::testing::ScratchFolder folder("chargen-window-settings");
   static const bool placed = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "chargen-window-test-settings";
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path().string()));
     return true;
   }();
   (void)placed;

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the window tests share: a prompter answered in advance, a window
-// started in a folder with settings of its own, finding controls by name, and
-// a user's picks and keystrokes in a choice box.
+// started in a folder with settings of its own, finding controls by name, a
+// user's picks and keystrokes in a choice box, and a generated character
+// advanced as the dialog opens.
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
@@ -16,8 +18,11 @@
 #include <optional>
 
 #include "model/Dice.h"
+#include "sheet/CharacterSheet.h"
 #include "support/ScratchFolder.h"
 #include "ui/Chargen.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
 #include "ui/Prompter.h"
 
 // Records every box shown and answers from the queues; a question with no
@@ -134,3 +139,27 @@ inline QStringList ItemsOf(const QComboBox* box) {
   for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
   return items;
 }
+
+// A main window on the shipped data with a generated Human Warrior.
+inline Session Generated(std::uint64_t seed = 7) {
+  Session s = StartIn(CHARGEN_DATA_DIR, seed);
+  s.form1->show();
+  s.form1->NewButtonClick();
+  Pick(Find<QComboBox>(&s.form1->Form2(), "RaceBox"), "Human");
+  Pick(Find<QComboBox>(&s.form1->Form2(), "ClassBox"), "Warrior");
+  Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
+  s.form1->activateWindow();  // keys go where the user would type them
+  if (!QTest::qWaitForWindowActive(s.form1.get())) qWarning("the main window did not become active");
+  return s;
+}
+
+// Advance Character, then Advance with the dialog as it opens (a random exit,
+// or a random basic career when there is none).
+inline void Advance(TForm1& form) {
+  Find<QPushButton>(&form, "AdvanceButton")->click();
+  Find<QPushButton>(&form.Form3(), "RunButton")->click();
+  QVERIFY(form.Form3().isHidden());
+}
+
+// What Save would write for the character on screen.
+inline std::string Sheet(const TForm1& form) { return chargen::FormatSheet(form.Character()); }

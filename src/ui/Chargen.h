@@ -35,6 +35,7 @@ class TForm1 : public QMainWindow, public DialogHost {
   const chargen::ProgramValues& Program() const { return program_; }
   // The option check marks as they stand, for a command starting now.
   chargen::GenerationOptions Options() const;
+  // The creation and advancement dialogs, made once with the window.
   TForm2& Form2() { return *form2_; }
   TForm3& Form3() { return *form3_; }
 

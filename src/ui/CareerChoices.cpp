@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "careers/CareerFiles.h"
-#include "ui/Chargen.h"
 #include "ui/Controls.h"
+#include "ui/DialogHost.h"
 
 void CareerChoices::ClassChange() {
   if (!kClassItems.mid(1).contains(class_box_->currentText())) {
@@ -18,12 +18,12 @@ void CareerChoices::ClassChange() {
     career_box_->addItem(kRandomItem);
     career_box_->setEditText(kRandomItem);
     try {
-      const chargen::DataFiles& files = form1_.Files();
+      const chargen::DataFiles& files = host_.Files();
       for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
         AddDataItem(career_box_, career);
       }
     } catch (const chargen::Error& error) {
-      form1_.ShowError(error);
+      host_.ShowError(error);
       return;
     }
     career_label_->setEnabled(true);

@@ -2,16 +2,17 @@
 
 class QComboBox;
 class QLabel;
-class TForm1;
+class DialogHost;
 
 // The class, career and subcareer boxes that both dialogs keep consistent the
 // same way: a class loads its basic careers from its class file, and a career
-// with subcareers offers their list.
+// with subcareers offers their list. A class file is read from the host's
+// data files, and a fault in it is reported through the host.
 class CareerChoices {
  public:
-  CareerChoices(TForm1& form1, QComboBox* class_box, QLabel* career_label, QComboBox* career_box,
+  CareerChoices(DialogHost& host, QComboBox* class_box, QLabel* career_label, QComboBox* career_box,
                 QLabel* subcareer_label, QComboBox* subcareer_box)
-      : form1_(form1),
+      : host_(host),
         class_box_(class_box),
         career_label_(career_label),
         career_box_(career_box),
@@ -28,7 +29,7 @@ class CareerChoices {
   void CareerChange();
 
  private:
-  TForm1& form1_;
+  DialogHost& host_;
   QComboBox* class_box_;
   QLabel* career_label_;
   QComboBox* career_box_;

@@ -1,30 +1,27 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
-#include <filesystem>
 #include <memory>
 
 #include "careers/DataFiles.h"
 #include "model/Character.h"
-#include "model/Error.h"
 #include "model/Dice.h"
+#include "model/Error.h"
 #include "model/Options.h"
-#include "sequences/Advancement.h"
-#include "sequences/Creation.h"
 #include "ui/AdvancementHistory.h"
+#include "ui/CharacterView.h"
+#include "ui/DialogHost.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/Prompter.h"
 
-class QAction;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class TForm2;
 class TForm3;
 
-// The main window: it holds the one character and the program's values, shows
-// the character and starts every command.
-class TForm1 : public QMainWindow {
+// The main window: it holds the one character and the program's values,
+// shows them (what it shows is CharacterView's, worked out from them alone)
+// and runs every command. Its controls are MainWindowLayout's; Chargen.cpp
+// builds and shows it, MainWindowCommands.cpp holds the commands.
+class TForm1 : public QMainWindow, public DialogHost {
   Q_OBJECT
 
  public:
@@ -33,37 +30,36 @@ class TForm1 : public QMainWindow {
   TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // What the dialogs reach.
-  chargen::Character& Character() { return character_; }
+  // What the window holds, to read.
+  const chargen::Character& Character() const { return character_; }
   const chargen::ProgramValues& Program() const { return program_; }
-  chargen::GenerationOptions Options() const;  // the check marks, now
-  const chargen::DataFiles& Files() const { return *files_; }
-  chargen::Dice& Dice() { return *dice_; }
-  Prompter& Prompts() { return *prompter_; }
+  // The option check marks as they stand, for a command starting now.
+  chargen::GenerationOptions Options() const;
+  // The creation and advancement dialogs, made once with the window.
   TForm2& Form2() { return *form2_; }
   TForm3& Form3() { return *form3_; }
 
-  // Shows the whole record.
-  void RefreshScreen();
+  // Puts character on screen as the window's character, as Generate does with
+  // the one it made: its Advances follow its profiles, and Undo starts from
+  // it. The program's values (the sheet's file, saved or not) stay as they
+  // are. Tests also use it to show a character made by hand.
+  void ShowCharacter(const chargen::Character& character);
 
-  // Generate: a new character from choices replaces the one on screen only
-  // when it is made whole; until then (a failure, a cancelled dialog) the
-  // character, its sheet file and its saved state stay as they were. Throws
-  // Error.
-  void GenerateCharacter(const chargen::CreationChoices& choices);
-  // Advance: the character advanced as choices say, which is unsaved work
-  // that Undo can take back. Throws Error.
-  void AdvanceCharacter(const chargen::AdvancementChoices& choices);
+  // DialogHost: what the dialogs may ask.
+  const chargen::DataFiles& Files() const override { return *files_; }
+  void GenerateCharacter(const chargen::CreationChoices& choices) override;
+  void AdvanceCharacter(const chargen::AdvancementChoices& choices) override;
+  void ShowError(const chargen::Error& error) override;
+  void ShowWarning(QWidget* over, const QString& message) override;
+  void DialogClosed() override { setEnabled(true); }
 
-  // What failed, in the critical box: the message and a full stop; for a data
-  // file, also where, as the data check reports it.
-  enum class Failure { kDataRead, kOther };
-  void ShowError(const chargen::Error& error, Failure kind = Failure::kDataRead);
-
-  // The commands.
+  // The commands. Each gathers what it needs from the record, the program's
+  // values and, when it starts, the check marks; none reads a text back from
+  // the screen.
   void NewButtonClick();
   void AdvanceButtonClick();
   void ExitButtonClick() { close(); }
+  // Save and Save As: true when the sheet was written.
   bool SaveClick();
   bool SaveAsClick();
   void UndoClick();
@@ -80,52 +76,34 @@ class TForm1 : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  void FormCreate();
-  void BuildStats();
-  void BuildTexts();
-  void BuildButtons();
-  void BuildMenu();
-  void BuildEditMenu();
-  void LoadSettings();
-  void RememberOptions() const;
-  // Writes the sheet to path; only a save that succeeds makes path the
-  // character's file.
-  bool SaveTo(const std::string& path);
+  void ConnectCommands();
+  // A failure that is no fault of the data (a save, a folder): its message
+  // alone.
+  void ShowFailure(const chargen::Error& error);
+  // The record on screen as it stands, once its Advances are made to follow
+  // its profiles.
+  void RefreshScreen();
+  // The panels as view says, each text box scrolled to its top.
+  void ShowView(const CharacterView& view);
   // The caption, the sheet's file name and the unsaved mark; which commands
   // the character allows.
   void ShowState();
-  bool HasCharacter() const;
   // An entry of the history on screen, saved if it is the one last saved.
   void ShowFromHistory(const chargen::Character& entry);
+  // Writes the sheet to path; only a save that succeeds makes path the
+  // character's file.
+  bool SaveTo(const std::string& path);
 
   std::unique_ptr<chargen::Dice> dice_;
   std::unique_ptr<Prompter> prompter_;
   chargen::Character character_;
+  bool has_character_ = false;  // a character has been put on screen
+  bool may_advance_ = false;    // it was made with its initial career completed
   chargen::ProgramValues program_;
   std::unique_ptr<chargen::DataFiles> files_;
   QString last_save_folder_;
   AdvancementHistory history_;
+  MainWindowLayout controls_;
   std::unique_ptr<TForm2> form2_;
   std::unique_ptr<TForm3> form3_;
-
-  QLabel* name_panel_ = nullptr;
-  std::array<std::array<QLabel*, 14>, 3> stats_{};  // initial, advances, current
-  QPlainTextEdit* skill_display_ = nullptr;
-  QPlainTextEdit* description_display_ = nullptr;
-  QPushButton* new_button_ = nullptr;
-  QPushButton* advance_button_ = nullptr;
-  QAction* save_character_ = nullptr;
-  QAction* save_as_ = nullptr;
-  QAction* print_ = nullptr;
-  QAction* export_pdf_ = nullptr;
-  QAction* undo_ = nullptr;
-  QAction* redo_ = nullptr;
-  QAction* copy_sheet_ = nullptr;
-  QAction* complete_initial_career_ = nullptr;
-  QAction* aging_ = nullptr;
-  QAction* starter_trappings_ = nullptr;
-  QAction* keep_trappings_ = nullptr;
 };
-
-// The caption of the name panel before the first character.
-inline const QString kUnbornCharacter = QStringLiteral("Unborn Character");

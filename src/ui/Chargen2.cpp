@@ -8,8 +8,8 @@
 #include "model/Options.h"
 #include "model/Races.h"
 #include "ui/CareerChoices.h"
-#include "ui/Chargen.h"
 #include "ui/Controls.h"
+#include "ui/DialogHost.h"
 #include "ui/OddsTips.h"
 
 namespace {
@@ -28,7 +28,7 @@ QStringList ClassItemsFor(const std::string& race) {
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form1) : form1_(form1) {
+TForm2::TForm2(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   QFrame* panel = SetUpDialog(this, "Form2", QStringLiteral("Creation Control Center"), 265);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -51,7 +51,7 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   run_button_->setGeometry(72, 208, 113, 33);
   run_button_->setDefault(true);
   connect(run_button_, &QPushButton::clicked, this, &TForm2::RunButtonClick);
-  careers_ = std::make_unique<CareerChoices>(form1_, class_box_, career_label_, career_box_, subcareer_label_,
+  careers_ = std::make_unique<CareerChoices>(host_, class_box_, career_label_, career_box_, subcareer_label_,
                                              subcareer_box_);
 
   setTabOrder(run_button_, race_box_);
@@ -61,7 +61,7 @@ TForm2::TForm2(TForm1& form1) : form1_(form1) {
   setTabOrder(career_box_, subcareer_box_);
 }
 
-void TForm2::Open() { ShowOver(this, &form1_); }
+void TForm2::Open() { ShowOver(this, &owner_); }
 
 void TForm2::RaceChange() {
   if (!kRaces.mid(1).contains(race_box_->currentText())) race_box_->setEditText(QStringLiteral("Random"));
@@ -88,7 +88,7 @@ void TForm2::ClassChange() {
 
 void TForm2::ShowCareerOdds() {
   if (!career_box_->isEnabled()) return;  // no class chosen: no list
-  ShowInitialCareerOdds(career_box_, form1_.Files(), Text(race_box_), Text(class_box_));
+  ShowInitialCareerOdds(career_box_, host_.Files(), Text(race_box_), Text(class_box_));
 }
 
 void TForm2::CareerBoxChange() { careers_->CareerChange(); }
@@ -97,16 +97,16 @@ void TForm2::RunButtonClick() {
   const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_), Text(career_box_),
                                          Text(subcareer_box_)};
   try {
-    form1_.GenerateCharacter(choices);
+    host_.GenerateCharacter(choices);
   } catch (const chargen::Error& error) {
-    form1_.ShowError(error);  // the dialog stays open; the character is as it was
+    host_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }
-  form1_.setEnabled(true);
+  host_.DialogClosed();
   close();
 }
 
-void TForm2::FormClose() { form1_.setEnabled(true); }
+void TForm2::FormClose() { host_.DialogClosed(); }
 
 void TForm2::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) FormClose();  // not when minimised

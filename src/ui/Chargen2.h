@@ -8,17 +8,21 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TForm1;
+class DialogHost;
 
 // The creation dialog: race, gender, career class, initial career and
-// subcareer, each "Random" or a choice; Generate makes the character.
+// subcareer, each "Random" or a choice; Generate hands the choices to the
+// host, which makes the character.
 class TForm2 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm2(TForm1& form1);
+  // host: what the dialog asks of the main window; owner: the window it is
+  // shown over.
+  TForm2(DialogHost& host, QWidget& owner);
 
-  // Shows the dialog, without waiting for it, as the last opening left it.
+  // Shows the dialog over its owner, without waiting for it, as the last
+  // opening left it.
   void Open();
 
   void RaceChange();
@@ -29,16 +33,17 @@ class TForm2 : public QDialog {
   // Each item of the Initial Career list tells its chance for the race and
   // class chosen.
   void ShowCareerOdds();
-  // The dialog has gone: the main window is enabled again.
+  // The dialog has gone: the host takes commands again.
   void FormClose();
 
  protected:
   // FormClose: however the dialog goes (Generate, its close box, Esc), the
-  // main window is enabled again.
+  // host takes commands again.
   void hideEvent(QHideEvent* event) override;
 
  private:
-  TForm1& form1_;
+  DialogHost& host_;
+  QWidget& owner_;
   QComboBox* race_box_;
   QComboBox* gender_box_;
   QComboBox* class_box_;

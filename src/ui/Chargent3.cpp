@@ -9,8 +9,8 @@
 #include "careers/CareerFiles.h"
 #include "sequences/Advancement.h"
 #include "ui/CareerChoices.h"
-#include "ui/Chargen.h"
 #include "ui/Controls.h"
+#include "ui/DialogHost.h"
 #include "ui/OddsTips.h"
 
 namespace {
@@ -26,7 +26,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TForm3::TForm3(TForm1& form1) : form1_(form1) {
+TForm3::TForm3(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   QFrame* panel = SetUpDialog(this, "Form3", QStringLiteral("Advancement Control Center"), 257);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
@@ -57,7 +57,7 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
     if (on) TrueAdvancementButtonClick();
   });
   connect(run_button_, &QPushButton::clicked, this, &TForm3::RunButtonClick);
-  careers_ = std::make_unique<CareerChoices>(form1_, class_box_, new_career_label_, new_career_box_,
+  careers_ = std::make_unique<CareerChoices>(host_, class_box_, new_career_label_, new_career_box_,
                                              subcareer_label_, subcareer_box_);
 
   setTabOrder(run_button_, new_career_box_);
@@ -67,10 +67,10 @@ TForm3::TForm3(TForm1& form1) : form1_(form1) {
   setTabOrder(class_box_, subcareer_box_);
 }
 
-bool TForm3::HasNoExits() const { return !chargen::HasTrueAdvancements(form1_.Character()); }
+bool TForm3::HasNoExits() const { return !chargen::HasTrueAdvancements(character_); }
 
 void TForm3::ListExits() {
-  const chargen::Character& c = form1_.Character();
+  const chargen::Character& c = character_;
   new_career_box_->clear();
   new_career_box_->addItem(QStringLiteral("Random"));
   new_career_box_->setEditText(QStringLiteral("Random"));
@@ -81,8 +81,9 @@ void TForm3::ListExits() {
   ShowExitOdds(new_career_box_, c);
 }
 
-void TForm3::Open() {
-  const QString career_class = ToQt(form1_.Character().CareerClass);
+void TForm3::Open(const chargen::Character& character) {
+  character_ = character;
+  const QString career_class = ToQt(character_.CareerClass);
   if (HasNoExits()) {
     new_basic_button_->setChecked(true);  // runs NewBasicButtonClick when it was not checked
     true_advancement_button_->setEnabled(false);
@@ -105,13 +106,13 @@ void TForm3::Open() {
     subcareer_label_->setEnabled(false);
     ListExits();
   }
-  ShowOver(this, &form1_);
+  ShowOver(this, &owner_);
 }
 
 void TForm3::NewBasicButtonClick() {
   class_label_->setEnabled(true);
   class_box_->setEnabled(true);
-  class_box_->setEditText(ToQt(form1_.Character().CareerClass));
+  class_box_->setEditText(ToQt(character_.CareerClass));
   new_career_label_->setEnabled(true);
   new_career_box_->setEnabled(true);
   new_career_box_->setEditText(QStringLiteral("Random"));
@@ -119,7 +120,7 @@ void TForm3::NewBasicButtonClick() {
 
 void TForm3::TrueAdvancementButtonClick() {
   if (HasNoExits()) {
-    form1_.Prompts().Warning(this, ToQt(chargen::kNoTrueAdvancements));
+    host_.ShowWarning(this, ToQt(chargen::kNoTrueAdvancements));
     new_basic_button_->setChecked(true);
     return;
   }
@@ -134,7 +135,7 @@ void TForm3::TrueAdvancementButtonClick() {
 void TForm3::ClassChange() {
   careers_->ClassChange();
   if (new_career_box_->isEnabled() && new_basic_button_->isChecked()) {
-    ShowBasicCareerOdds(new_career_box_, form1_.Files(), form1_.Character(), Text(class_box_));
+    ShowBasicCareerOdds(new_career_box_, host_.Files(), character_, Text(class_box_));
   }
 }
 
@@ -146,16 +147,16 @@ void TForm3::RunButtonClick() {
                                             : chargen::AdvanceMode::kNewBasicCareer,
       Text(new_career_box_), Text(class_box_), Text(subcareer_box_)};
   try {
-    form1_.AdvanceCharacter(choices);
+    host_.AdvanceCharacter(choices);
   } catch (const chargen::Error& error) {
-    form1_.ShowError(error);  // the dialog stays open; the character is as it was
+    host_.ShowError(error);  // the dialog stays open; the character is as it was
     return;
   }
   hide();
-  form1_.setEnabled(true);
+  host_.DialogClosed();
 }
 
-void TForm3::FormClose() { form1_.setEnabled(true); }
+void TForm3::FormClose() { host_.DialogClosed(); }
 
 void TForm3::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) FormClose();  // not when minimised

@@ -3,43 +3,50 @@
 #include <QDialog>
 #include <memory>
 
+#include "model/Character.h"
 #include "ui/CareerChoices.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TForm1;
+class DialogHost;
 
 // The advancement dialog: True Advancement into an exit of the current career,
-// or a New Basic Career of any class; Advance takes the character on.
+// or a New Basic Career of any class; Advance hands the choices to the host,
+// which takes the character on.
 class TForm3 : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TForm3(TForm1& form1);
+  // host: what the dialog asks of the main window; owner: the window it is
+  // shown over.
+  TForm3(DialogHost& host, QWidget& owner);
 
-  // Sets the dialog up for the character's current career and shows it,
-  // without waiting for it.
-  void Open();
+  // Sets the dialog up for the current career of character (the one the host
+  // will advance; the dialog keeps a copy to read) and shows it over its
+  // owner, without waiting for it.
+  void Open(const chargen::Character& character);
 
   void NewBasicButtonClick();
   void TrueAdvancementButtonClick();
   void ClassChange();
   void NewCareerBoxChange();
   void RunButtonClick();
-  // The dialog has gone: the main window is enabled again.
+  // The dialog has gone: the host takes commands again.
   void FormClose();
 
  protected:
-  // FormClose: the main window is enabled again however the dialog goes.
+  // FormClose: the host takes commands again however the dialog goes.
   void hideEvent(QHideEvent* event) override;
 
  private:
   bool HasNoExits() const;
   void ListExits();
 
-  TForm1& form1_;
+  DialogHost& host_;
+  QWidget& owner_;
+  chargen::Character character_;  // as it was when the dialog opened
   QRadioButton* new_basic_button_;
   QRadioButton* true_advancement_button_;
   QLabel* class_label_;

@@ -127,18 +127,14 @@ class Chargen2Test : public QObject {
   }
 
   void reportsACareerFileThatCannotBeRead() {
-    const auto folder = std::filesystem::temp_directory_path() / "chargen-dialog-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(data_ / "rogue.car", folder);
+    const chargen::testing::ScratchFolder folder("chargen-dialog-test");
+    std::filesystem::copy(data_ / "rogue.car", folder.Path());
     Dialog d = Open(folder);
     Pick(d.career_class, "Rogue");
     Pick(d.career_class, "Academic");
     QCOMPARE(d.session.prompter->errors,
              QStringList{"File not found.\n\nacademic.car\n\n\"chargen check-data\" lists every problem in the data files."});
     QCOMPARE(ItemsOf(d.career), QStringList{"Random"});
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(folder);
   }
 
   // Each career of the list tells its chance for the race and class chosen,

@@ -15,46 +15,39 @@
 #include "ui/Chargent3.h"
 #include "WindowTesting.h"
 #include "support/Files.h"
+#include "support/SampleCharacter.h"
+#include "support/ScratchFolder.h"
 
 class ChargenTest : public QObject {
   Q_OBJECT
 
   std::filesystem::path data_ = CHARGEN_DATA_DIR;
+  std::unique_ptr<chargen::testing::ScratchFolder> folder_;
   std::filesystem::path scratch_;
 
   static QStringList LinesOf(const QPlainTextEdit* box) { return box->toPlainText().split('\n'); }
 
+  // Karl a little way into his career: advances to show, more skills than
+  // the box holds, two trappings and an exit.
   static chargen::Character Karl() {
-    chargen::Character c;
-    c.Name = "Karl";
-    c.Gender = "Male";
-    c.Race = "Human";
-    c.CareerClass = "Warrior";
-    c.CareerPath.Set(0, "Watchman");
-    c.CareerPath.Set(1, "Watchman");
-    c.CareerCount = 1;
-    c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};
+    chargen::Character c = chargen::testing::SampleCharacter();
     c.CurrentProfile = {4, 41, 25, 4, 3, 8, 32, 1, 29, 30, 30, 30, 30, 30};
     c.Age = 22;
-    c.FatePoints = 2;
-    c.GoldCrowns = 12;
     c.SilverShillings = 3;
     c.ExperienceUsed = 500;
     for (int i = 1; i <= 30; ++i) c.Skills.Set(i, "Skill " + std::to_string(i));
     c.SkillCount = 30;
-    c.Trappings.Set(1, "Sword");
-    c.Trappings.Set(2, "Leather Jacket");
-    c.TrappingCount = 2;
-    c.CareerExits.Set(1, "Sergeant  War");
-    c.ExitCount = 1;
+    chargen::testing::SetList(c.Trappings, c.TrappingCount, {"Sword", "Leather Jacket"});
+    chargen::testing::SetList(c.CareerExits, c.ExitCount, {"Sergeant  War"});
     return c;
   }
 
  private slots:
-  void init() { scratch_ = FreshScratch("chargen-window-test"); }
-  void cleanup() {
-    RemoveScratch(scratch_);
+  void init() {
+    folder_ = std::make_unique<chargen::testing::ScratchFolder>("chargen-window-test");
+    scratch_ = folder_->Path();
   }
+  void cleanup() { folder_.reset(); }
 
   void startsWithItsControlsInPlace() {
     Session s = StartIn(data_);
@@ -131,8 +124,8 @@ class ChargenTest : public QObject {
     Session s = StartIn(data_);
     TForm1& form = *s.form1;
     form.show();
-    form.Character() = Karl();
-    form.RefreshScreen();
+    chargen::Character karl = Karl();
+    form.ShowCharacter(karl);
     QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Karl,  Male Human Watchman"));
     QCOMPARE(Find<QLabel>(&form, "WSLabel")->text(), QString("31"));
     QCOMPARE(Find<QLabel>(&form, "AdvWSLabel")->text(), QString("10"));
@@ -153,8 +146,8 @@ class ChargenTest : public QObject {
                                      "Experience Points used: 500"};
     QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay")), description);
 
-    form.Character().MagickPoints = 3;
-    form.RefreshScreen();
+    karl.MagickPoints = 3;
+    form.ShowCharacter(karl);
     QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay"))[9], QString("Magick Points: 3"));
   }
 
@@ -272,10 +265,10 @@ class ChargenTest : public QObject {
     Session s = StartIn(data_);
     TForm1& form = *s.form1;
     form.show();
-    form.Character() = Karl();
-    form.Character().CareerPath.Set(0, "Thief/Burglar");
-    form.Character().Name = "..\\Karl";
-    form.RefreshScreen();
+    chargen::Character karl = Karl();
+    karl.CareerPath.Set(0, "Thief/Burglar");
+    karl.Name = "..\\Karl";
+    form.ShowCharacter(karl);
     const auto existing = scratch_ / "old.NPC";
     std::ofstream(existing) << "keep me";
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "support/SampleCharacter.h"
 #include "ui/Chargent3.h"
 #include "WindowTesting.h"
 
@@ -24,16 +25,13 @@ class Chargent3Test : public QObject {
   Dialog Open(std::vector<std::string> exits) {
     Session session = StartIn(CHARGEN_DATA_DIR);
     session.form1->show();
-    chargen::Character& c = session.form1->Character();
+    chargen::Character c = chargen::testing::SampleCharacter("Beggar");
     c.Race = "Gnome";
     c.RaceIndex = 5;
     c.CareerClass = "Rogue";
-    c.CareerPath.Set(0, "Beggar");
-    c.CareerPath.Set(1, "Beggar");
-    c.CareerCount = 1;
     c.ExitCount = 0;
     for (const std::string& exit : exits) c.CareerExits.Set(++c.ExitCount, exit);
-    session.form1->RefreshScreen();
+    session.form1->ShowCharacter(c);
     session.form1->AdvanceButtonClick();
     TForm3* form = &session.form1->Form3();
     return {std::move(session),

@@ -17,9 +17,7 @@ class SessionTest : public QObject {
 
  private slots:
   void makesAdvancesSavesAndExits() {
-    const auto sheets = std::filesystem::temp_directory_path() / "chargen-session-test";
-    std::filesystem::remove_all(sheets);
-    std::filesystem::create_directories(sheets);
+    const chargen::testing::ScratchFolder sheets("chargen-session-test");
     Session s = StartIn(CHARGEN_DATA_DIR, 20261215);
     TForm1& main = *s.form1;
     main.show();
@@ -62,8 +60,6 @@ class SessionTest : public QObject {
                              hero.CareerPath[3] + "\r\n";
     QVERIFY(written.find(path) != std::string::npos);
     QVERIFY(s.prompter->errors.isEmpty());
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(sheets);
   }
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
-// What the window tests share: a prompter answered in advance, finding
-// controls by name, and a user's picks and keystrokes in a choice box.
+// What the window tests share: a prompter answered in advance, a window
+// started in a folder with settings of its own, finding controls by name, a
+// user's picks and keystrokes in a choice box, and a generated character
+// advanced as the dialog opens.
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QtTest>
@@ -15,7 +18,11 @@
 #include <optional>
 
 #include "model/Dice.h"
+#include "sheet/CharacterSheet.h"
+#include "support/ScratchFolder.h"
 #include "ui/Chargen.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
 #include "ui/Prompter.h"
 
 // Records every box shown and answers from the queues; a question with no
@@ -78,25 +85,12 @@ struct Session {
   std::unique_ptr<TForm1> form1;
 };
 
-// An empty scratch folder of that name in the temporary folder.
-inline std::filesystem::path FreshScratch(const char* name) {
-  const auto folder = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Leaves the scratch folder (a window test may have started in it) and removes it.
-inline void RemoveScratch(const std::filesystem::path& folder) {
-  std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(folder);
-}
-
-// The window's remembered settings go to a scratch folder, never the user's.
+// The window's remembered settings go to a scratch folder of this test
+// program's own (removed when it ends), never the user's.
 inline void UseScratchSettings() {
+  static const chargen::testing::ScratchFolder folder("chargen-window-settings");
   static const bool placed = [] {
-    const auto folder = std::filesystem::temp_directory_path() / "chargen-window-test-settings";
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path().string()));
     return true;
   }();
   (void)placed;
@@ -145,3 +139,27 @@ inline QStringList ItemsOf(const QComboBox* box) {
   for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
   return items;
 }
+
+// A main window on the shipped data with a generated Human Warrior.
+inline Session Generated(std::uint64_t seed = 7) {
+  Session s = StartIn(CHARGEN_DATA_DIR, seed);
+  s.form1->show();
+  s.form1->NewButtonClick();
+  Pick(Find<QComboBox>(&s.form1->Form2(), "RaceBox"), "Human");
+  Pick(Find<QComboBox>(&s.form1->Form2(), "ClassBox"), "Warrior");
+  Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
+  s.form1->activateWindow();  // keys go where the user would type them
+  if (!QTest::qWaitForWindowActive(s.form1.get())) qWarning("the main window did not become active");
+  return s;
+}
+
+// Advance Character, then Advance with the dialog as it opens (a random exit,
+// or a random basic career when there is none).
+inline void Advance(TForm1& form) {
+  Find<QPushButton>(&form, "AdvanceButton")->click();
+  Find<QPushButton>(&form.Form3(), "RunButton")->click();
+  QVERIFY(form.Form3().isHidden());
+}
+
+// What Save would write for the character on screen.
+inline std::string Sheet(const TForm1& form) { return chargen::FormatSheet(form.Character()); }

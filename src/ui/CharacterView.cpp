@@ -1,0 +1,66 @@
+#include "ui/CharacterView.h"
+
+#include <QFileInfo>
+
+#include "sheet/CharacterSheet.h"
+#include "ui/Controls.h"
+
+namespace {
+
+// Entries 1 to count of list: those above the count are left from earlier
+// and are no part of the character.
+QStringList Entries(const chargen::NumberedList& list, int count, const std::string& indent = "") {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << ToQt(indent + list[i]);
+  return lines;
+}
+
+}  // namespace
+
+CharacterView ViewOf(const chargen::Character& c) {
+  CharacterView view;
+  view.name_panel = ToQt(c.Name + ",  " + c.Gender + " " + c.Race + " " + c.CareerPath[0]);
+  const chargen::Profile advances = chargen::Difference(c.CurrentProfile, c.InitialProfile);
+  const std::array<const chargen::Profile*, 3> rows = {&c.InitialProfile, &advances, &c.CurrentProfile};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t column = 0; column < chargen::kProfileOrder.size(); ++column) {
+      view.stats[row][column] = QString::number(rows[row]->*chargen::kProfileOrder[column].member);
+    }
+  }
+  view.skills = Entries(c.Skills, c.SkillCount);
+  view.description = {
+      ToQt("Name: " + c.Name),
+      ToQt("Gender: " + c.Gender),
+      ToQt("Race: " + c.Race),
+      ToQt("Career Class: " + c.CareerClass),
+      ToQt("Current Career: " + c.CareerPath[0]),
+      QString(),
+      QStringLiteral("Age: %1").arg(c.Age),
+      QString(),
+      QStringLiteral("Fate Points: %1").arg(c.FatePoints),
+      c.MagickPoints == 0 ? QStringLiteral("Magick Points: -")
+                          : QStringLiteral("Magick Points: %1").arg(c.MagickPoints),
+      QString(),
+      QStringLiteral("Gold Crowns: %1").arg(c.GoldCrowns),
+      QStringLiteral("Silver Shillings: %1").arg(c.SilverShillings),
+      QString(),
+      QStringLiteral("Trappings:"),
+  };
+  view.description << Entries(c.Trappings, c.TrappingCount, "  ") << QString()
+                   << QStringLiteral("Experience Points used: %1").arg(c.ExperienceUsed);
+  return view;
+}
+
+WindowState StateOf(const chargen::ProgramValues& program, bool has_character, bool may_advance,
+                    const AdvancementHistory& history) {
+  WindowState state;
+  state.title = ToQt(chargen::kWindowCaption);
+  if (!program.SaveFileName.empty()) state.title += " - " + QFileInfo(ToQt(program.SaveFileName)).fileName();
+  state.title += QStringLiteral("[*]");
+  state.modified = has_character && !program.Saved;
+  state.sheet_commands = has_character;
+  state.advance = has_character && may_advance;
+  state.undo = history.CanUndo();
+  state.redo = history.CanRedo();
+  return state;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "model/Character.h"
+#include "model/Profile.h"
+#include "ui/AdvancementHistory.h"
+
+// What the main window shows, as plain texts worked out from the record and
+// the program's values alone: the window puts these into its controls and
+// never reads them back. Nothing here touches a widget, so each text can be
+// checked without a window.
+
+// The caption of the name panel before the first character (the layout
+// starts with it, and every characteristic at 0).
+inline const QString kUnbornCharacter = QStringLiteral("Unborn Character");
+
+// The texts of the character's panels.
+struct CharacterView {
+  QString name_panel;  // "Karl,  Male Human Watchman"
+  // Rows initial, advances (current less initial), current; columns in
+  // kProfileOrder.
+  std::array<std::array<QString, chargen::kProfileOrder.size()>, 3> stats;
+  QStringList skills;       // one a line, in the order learnt
+  QStringList description;  // identity, age, points, money, trappings, experience
+};
+
+// The panels for character. Only the entries its counts say are in use show;
+// the advances are worked out from the two profiles, whatever the record's own
+// Advances field holds.
+CharacterView ViewOf(const chargen::Character& character);
+
+// The title bar and which commands the window offers.
+struct WindowState {
+  QString title;          // ends in "[*]", where Qt puts the unsaved mark
+  bool modified = false;  // the unsaved mark shows
+  bool sheet_commands = false;  // Save, Save As, Print, Export PDF and Copy Sheet
+  bool advance = false;
+  bool undo = false;
+  bool redo = false;
+};
+
+// The state for the program's values: has_character once a character is on
+// screen; may_advance when it was made with its initial career completed.
+// The title names the sheet's file (without its folder) once it has one; a
+// window without a character has nothing unsaved.
+WindowState StateOf(const chargen::ProgramValues& program, bool has_character, bool may_advance,
+                    const AdvancementHistory& history);

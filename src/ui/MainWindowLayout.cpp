@@ -1,0 +1,201 @@
+#include "ui/MainWindowLayout.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "ui/CharacterView.h"
+#include "ui/Controls.h"
+
+namespace {
+
+constexpr int kClientWidth = 625;  // the window less its frame and menu
+constexpr int kClientHeight = 441;
+
+constexpr std::array<const char*, 14> kColumnNames = {"M", "WS", "BS", "S", "T", "W", "I",
+                                                      "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect place, bool bevel = true) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(name);
+  panel->setGeometry(place);
+  if (bevel) panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  return panel;
+}
+
+QFrame* MakeBevel(QWidget* parent, int number, QRect place, QFrame::Shape shape) {
+  auto* bevel = new QFrame(parent);
+  bevel->setObjectName(QStringLiteral("Bevel%1").arg(number));
+  bevel->setGeometry(place);
+  bevel->setFrameShape(shape);
+  bevel->setFrameShadow(QFrame::Sunken);
+  return bevel;
+}
+
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(16, 15, 257, 163);
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: silver; }"));
+  box->viewport()->setCursor(Qt::ForbiddenCursor);
+  return box;
+}
+
+// While a dialog is open the window is disabled, but the character must stay
+// readable: the disabled colours are the enabled ones.
+void KeepColoursWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    palette.setColor(QPalette::Disabled, r, palette.color(QPalette::Active, r));
+  }
+  widget->setPalette(palette);
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, bool checkable = false,
+                    bool on = false) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  action->setCheckable(checkable);
+  action->setChecked(on);
+  return action;
+}
+
+QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
+                     bool enabled = true) {
+  QAction* action = MakeAction(menu, name, caption);
+  action->setShortcut(shortcut);
+  action->setEnabled(enabled);
+  return action;
+}
+
+void BuildStats(QWidget* client, MainWindowLayout& layout) {
+  QFrame* stats = MakePanel(client, "StatsPanel", {16, 16, 593, 161});
+  layout.name_panel = MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
+  layout.name_panel->setStyleSheet(QStringLiteral("QLabel { background: maroon; color: white; font-weight: bold; }"));
+  layout.name_panel->setCursor(Qt::ForbiddenCursor);
+  KeepColoursWhenDisabled(stats);
+  QLabel* header = MakeLabel(stats, "HeaderLabel",
+                             QStringLiteral("  M      WS      BS       S        T       W        I         A      "
+                                            "Dex     Ld       Int      Cl       WP     Fel"),
+                             {24, 55, 542, 13});
+  header->setStyleSheet(QStringLiteral("QLabel { color: maroon; }"));
+  // The caption places its names with blanks; a little more room per blank
+  // puts each over the middle of its column (within 3 pixels) in this font.
+  QFont header_font = WindowFont();
+  header_font.setBold(true);
+  header_font.setWordSpacing(0.65);
+  header->setFont(header_font);
+
+  MakeBevel(stats, 1, {16, 48, 561, 97}, QFrame::Box);
+  for (int i = 0; i < 3; ++i) MakeBevel(stats, 2 + i, {16, 72 + 24 * i, 561, 2}, QFrame::HLine);
+  for (int k = 0; k <= 12; ++k) {
+    MakeBevel(stats, k == 12 ? 18 : 5 + k, {56 + 40 * k, 48, 2, 97}, QFrame::VLine);
+  }
+  const std::array<const char*, 3> prefixes = {"", "Adv", "Cur"};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 14; ++column) {
+      const QString name = QStringLiteral("%1%2Label").arg(prefixes[row], kColumnNames[column]);
+      QLabel* label = MakeLabel(stats, name.toLatin1().constData(), QStringLiteral("0"),
+                                {16 + 40 * column, 80 + 24 * row, 41, 13}, Qt::AlignCenter);
+      if (row == 1) label->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
+      layout.stats[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = label;
+    }
+  }
+}
+
+void BuildTexts(QWidget* client, MainWindowLayout& layout) {
+  QFrame* skills = MakePanel(client, "SkillsPanel", {16, 192, 289, 193});
+  layout.skill_display = MakeTextBox(skills, "SkillDisplay");
+  layout.skill_display->setFocusPolicy(Qt::NoFocus);  // Tab passes it by
+  KeepColoursWhenDisabled(layout.skill_display);
+  QFrame* description = MakePanel(client, "DescriptionPanel", {320, 192, 289, 193});
+  description->setCursor(Qt::ForbiddenCursor);
+  layout.description_display = MakeTextBox(description, "DescriptionDisplay");
+  KeepColoursWhenDisabled(layout.description_display);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(place);
+  return button;
+}
+
+void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
+  QFrame* buttons = MakePanel(window.centralWidget(), "ButtonPanel", {0, 400, 625, 41}, false);
+  layout.new_button = MakeButton(buttons, "NewButton", QStringLiteral("&New Character"), {8, 9, 137, 25});
+  layout.new_button->setDefault(true);
+  layout.advance_button = MakeButton(buttons, "AdvanceButton", QStringLiteral("&Advance Character"), {160, 9, 137, 25});
+  layout.advance_button->setEnabled(false);
+  layout.exit_button = MakeButton(buttons, "ExitButton", QStringLiteral("&Exit"), {520, 9, 97, 25});
+  // Enter presses the button that has the focus, and the default button
+  // wherever else the focus is, as in a dialog.
+  QPushButton* default_button = layout.new_button;
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+    QObject::connect(new QShortcut(QKeySequence(key), &window), &QShortcut::activated, &window,
+                     [&window, default_button] {
+                       auto* focused = qobject_cast<QPushButton*>(window.focusWidget());
+                       QPushButton* pressed = focused != nullptr ? focused : default_button;
+                       if (pressed->isEnabled()) pressed->click();
+                     });
+  }
+}
+
+void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
+  QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName("File1");
+  layout.new_character = MakeCommand(file, "NewCharacter1", QStringLiteral("&New Character"), QKeySequence::New);
+  layout.save_character =
+      MakeCommand(file, "SaveCharacter1", QStringLiteral("&Save Character"), QKeySequence::Save, false);
+  layout.save_as = MakeCommand(file, "SaveAs1", QStringLiteral("Save &As..."),
+                               QKeySequence(QStringLiteral("Ctrl+Shift+S")), false);
+  file->addSeparator();
+  layout.print = MakeCommand(file, "Print1", QStringLiteral("&Print..."), QKeySequence::Print, false);
+  layout.export_pdf = MakeCommand(file, "ExportPdf1", QStringLiteral("Export P&DF..."), QKeySequence(), false);
+  file->addSeparator();
+  layout.exit = MakeAction(file, "Exit1", QStringLiteral("&Exit"));
+  layout.exit->setShortcuts({QKeySequence(QStringLiteral("Alt+F4")), QKeySequence(QStringLiteral("Ctrl+Q"))});
+
+  QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName("Edit1");
+  layout.undo =
+      MakeCommand(edit, "UndoAdvancement1", QStringLiteral("&Undo Advancement"), QKeySequence::Undo, false);
+  layout.redo =
+      MakeCommand(edit, "Redo1", QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false);
+  edit->addSeparator();
+  layout.copy_sheet = MakeCommand(edit, "CopySheet1", QStringLiteral("&Copy Sheet"), QKeySequence::Copy, false);
+
+  QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
+  options->setObjectName("Options1");
+  layout.complete_initial_career =
+      MakeAction(options, "CompleteInitialCareer1", QStringLiteral("Complete Initial Career"), true, true);
+  layout.aging = MakeAction(options, "Aging1", QStringLiteral("Aging Character"), true, true);
+  layout.starter_trappings = MakeAction(options, "StarterTrappings1", QStringLiteral("Starter Trappings"), true);
+  layout.keep_trappings = MakeAction(options, "KeepTrappings1", QStringLiteral("Keep Trappings"), true);
+}
+
+}  // namespace
+
+MainWindowLayout BuildMainWindowLayout(QMainWindow& window) {
+  window.setObjectName("Form1");
+  window.setFont(WindowFont());  // before any control: the labels size themselves by it
+  auto* client = new QWidget(&window);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  window.setCentralWidget(client);
+  MainWindowLayout layout;
+  BuildStats(client, layout);
+  BuildTexts(client, layout);
+  BuildButtons(window, layout);
+  BuildMenus(window, layout);
+  window.setFixedSize(kClientWidth, kClientHeight + window.menuBar()->sizeHint().height());
+  return layout;
+}

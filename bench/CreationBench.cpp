@@ -11,6 +11,7 @@
 #include "model/Dice.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
+#include "sheet/CharacterJson.h"
 #include "sheet/CharacterSheet.h"
 
 namespace {
@@ -67,6 +68,28 @@ void BM_SheetText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FormatSheet(character));
 }
 BENCHMARK(BM_SheetText);
+
+// One character's JSON as `generate --format json` writes it, appended to a
+// buffer kept from character to character.
+void BM_JsonText(benchmark::State& state) {
+  SeededDice dice(3);
+  const Character character = Created(FolderFiles(CHARGEN_DATA_DIR), dice);
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    AppendCharacterJson(character, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_JsonText);
+
+// The same bytes through the JSON library: the object built, then dump(2).
+void BM_JsonTextThroughLibrary(benchmark::State& state) {
+  SeededDice dice(3);
+  const Character character = Created(FolderFiles(CHARGEN_DATA_DIR), dice);
+  for (auto _ : state) benchmark::DoNotOptimize(CharacterJson(character));
+}
+BENCHMARK(BM_JsonTextThroughLibrary);
 
 // A sink for the batch's output that keeps nothing.
 class NullBuffer : public std::streambuf {

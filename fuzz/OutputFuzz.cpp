@@ -16,7 +16,7 @@
 
 #include "FuzzInput.h"
 #include "model/Error.h"
-#include "cli/CharacterJson.h"
+#include "sheet/CharacterJson.h"
 #include "sheet/CharacterSheet.h"
 #include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"

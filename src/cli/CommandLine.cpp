@@ -5,8 +5,9 @@
 #include <iostream>
 #include <ostream>
 
-#include "model/Error.h"
 #include "check/CheckData.h"
+#include "cli/Arguments.h"
+#include "cli/CommandFailure.h"
 #include "cli/Generate.h"
 #include "cli/Odds.h"
 #include "cli/Usage.h"
@@ -14,10 +15,6 @@
 namespace chargen {
 
 namespace {
-
-constexpr int kSuccess = 0;
-constexpr int kFailure = 1;
-constexpr int kUsageError = 2;
 
 // Qt's options for the window, which it reads itself: those that take a value,
 // then the others. Each may be written with one dash or two.
@@ -44,15 +41,16 @@ bool IsWindowOption(const std::string& arg) {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
-int UsageError(std::ostream& err, const std::string& message) {
+// A wrong command or option, before any command's own arguments are read.
+int Misused(std::ostream& err, const std::string& message) {
   err << "chargen: " << message << "\n`chargen help` lists the commands and their options.\n";
-  return kUsageError;
+  return kUsageStatus;
 }
 
 int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 3) return UsageError(err, "check-data takes at most one folder");
+  if (args.size() > 3) return Misused(err, "check-data takes at most one folder");
   if (args.size() == 3 && !args[2].empty() && args[2][0] == '-') {
-    return UsageError(err, "check-data: unknown option \"" + args[2] + "\"");
+    return Misused(err, "check-data: unknown option \"" + args[2] + "\"");
   }
   std::error_code error;
   const std::filesystem::path folder =
@@ -60,7 +58,7 @@ int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, st
                        : DataFolder(std::filesystem::current_path(error), ProgramFolder());
   if (!std::filesystem::is_directory(folder, error)) {
     err << folder.string() << ": no such folder\n";
-    return kUsageError;
+    return kUsageStatus;
   }
   const DataReport report = CheckData(FolderFiles(folder));
   std::string line;
@@ -74,25 +72,14 @@ int CheckDataCommand(const std::vector<std::string>& args, std::ostream& out, st
   return report.Count(Finding::Severity::kError) == 0 ? kSuccess : kFailure;
 }
 
-int GenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  GenerateRequest request;
-  try {
-    request = ParseGenerate({args.begin() + 2, args.end()});
-  } catch (const chargen::UsageError& error) {
-    err << "chargen generate: " << error.what() << "\n";
-    return kUsageError;
-  }
-  return RunGenerate(request, std::cin, out, err);
-}
-
 int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   OddsRequest request;
   try {
     request = ParseOdds({args.begin() + 2, args.end()});
-  } catch (const chargen::UsageError& error) {
+  } catch (const UsageError& error) {
     const std::string help = CommandHelp("odds");
     err << "chargen odds: " << error.what() << "\n" << help.substr(0, help.find("\n\n") + 1);  // its synopsis
-    return kUsageError;
+    return kUsageStatus;
   }
   return RunOdds(request, out, err);
 }
@@ -103,7 +90,7 @@ int HelpCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     return kSuccess;
   }
   const std::string help = CommandHelp(args[2]);
-  if (args.size() > 3 || help.empty()) return UsageError(err, "help takes one command name, such as generate");
+  if (args.size() > 3 || help.empty()) return Misused(err, "help takes one command name, such as generate");
   out << help;
   return kSuccess;
 }
@@ -112,20 +99,20 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const std::string& command = args.at(1);
   if (IsHelp(command)) return HelpCommand({args[0], "help"}, out, err);
   if (command == "--version" || command == "-V") {
-    if (args.size() > 2) return UsageError(err, "--version takes no arguments");
+    if (args.size() > 2) return Misused(err, "--version takes no arguments");
     out << VersionText();
     return kSuccess;
   }
-  if (!command.empty() && command[0] == '-') return UsageError(err, "unknown option \"" + command + "\"");
+  if (!command.empty() && command[0] == '-') return Misused(err, "unknown option \"" + command + "\"");
   const std::string help = CommandHelp(command);
-  if (help.empty()) return UsageError(err, "unknown command \"" + command + "\"");
+  if (help.empty()) return Misused(err, "unknown command \"" + command + "\"");
   if (std::any_of(args.begin() + 2, args.end(), IsHelp)) {
     out << help;
     return kSuccess;
   }
   if (command == "help") return HelpCommand(args, out, err);
   if (command == "check-data") return CheckDataCommand(args, out, err);
-  if (command == "generate") return GenerateCommand(args, out, err);
+  if (command == "generate") return GenerateCommand({args.begin() + 2, args.end()}, std::cin, out, err);
   if (command == "odds") return OddsCommand(args, out, err);
   err << "chargen: the command \"" << command << "\" is not part of this build\n";
   return kFailure;
@@ -153,14 +140,7 @@ std::vector<std::string> AskedPlatforms(const std::vector<std::string>& args, co
 bool IsCommandLine(const std::vector<std::string>& args) { return args.size() >= 2 && !IsWindowOption(args[1]); }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  try {
-    return Dispatch(args, out, err);
-  } catch (const std::filesystem::filesystem_error& error) {
-    err << "chargen: " << Error::FromErrno(error.code().value(), error.path1().filename().string()).what() << "\n";
-  } catch (const Error& error) {
-    err << "chargen: " << error.what() << "\n";
-  }
-  return kFailure;
+  return RunTellingFailure(err, [&] { return Dispatch(args, out, err); });
 }
 
 std::string MissingDisplay(const std::vector<std::string>& args,

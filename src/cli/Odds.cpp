@@ -9,7 +9,8 @@
 
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
-#include "cli/Generate.h"
+#include "cli/Arguments.h"
+#include "cli/CommandFailure.h"
 #include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/Options.h"
@@ -24,15 +25,6 @@ using Json = nlohmann::ordered_json;
 using odds::CareerChance;
 
 constexpr int kMostCareers = 10'000;
-// choices: "Random" and the names, in the order the message lists them.
-void RequireChoice(const std::string& what, const std::string& value, const std::vector<std::string>& choices) {
-  for (const std::string& choice : choices) {
-    if (value == choice) return;
-  }
-  std::string accepted;
-  for (const std::string& choice : choices) accepted += (accepted.empty() ? "" : ", ") + choice;
-  throw UsageError("unknown " + what + " \"" + value + "\": choose one of " + accepted);
-}
 
 std::string Percent(double chance) {
   char text[32];
@@ -206,8 +198,8 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
   if (career_given && request.Career.empty()) throw UsageError("--career needs a career name");
   std::vector<std::string> races_by_column(kRacesByColumn.begin(), kRacesByColumn.end());
   races_by_column.insert(races_by_column.begin(), kRandom);
-  RequireChoice("race", request.Race, races_by_column);
-  RequireChoice("class", request.CareerClass, CareerClassChoices());
+  RequireOneOf("race", request.Race, races_by_column);
+  RequireOneOf("class", request.CareerClass, CareerClassChoices());
   if (!RaceMayTakeClass(request.Race, request.CareerClass)) {
     throw UsageError("a " + request.Race + " cannot be a " + request.CareerClass);
   }
@@ -221,7 +213,7 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
 }
 
 int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
-  try {
+  return RunTellingFailure(err, [&] {
     // The files stay as they are for the run, as for a batch of characters.
     const CachedFolderFiles files(request.Data);
     odds::CareerOdds odds(files);
@@ -240,10 +232,7 @@ int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
     out.flush();
     if (!out) throw Error(io_message::kDiskFull, "standard output");
     return status;
-  } catch (const Error& error) {
-    err << "chargen: " << error.what() << "\n";
-  }
-  return 1;
+  });
 }
 
 }  // namespace chargen

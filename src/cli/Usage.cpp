@@ -1,6 +1,6 @@
 #include "cli/Usage.h"
 
-#include "cli/Generate.h"
+#include "cli/GenerateRequest.h"
 
 namespace chargen {
 

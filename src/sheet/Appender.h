@@ -12,8 +12,10 @@ namespace chargen {
 
 // Appends many small pieces to a string through a cursor: the string is
 // lengthened ahead (room at first, at least 1 KB at a time) and cut back to
-// what was written when the appender ends. For the writers of sheets and JSON,
-// where appending piece by piece to the string cost more than the text.
+// what was written when the appender ends. For the JSON writer, whose many
+// small pieces cost about 4% more of a whole `generate --format json` run
+// when appended to the string one by one (the sheet writer gained 1.5%, too
+// little to keep it: see README, Benchmarks).
 class Appender {
  public:
   Appender(std::string& out, std::size_t room) : out_(out), used_(out.size()) { Grow(room); }
@@ -42,7 +44,9 @@ class Appender {
   }
 
  private:
-  void Make(std::size_t more) {
+  // Inlined into every Put: left to the compiler, it became a call that cost
+  // the JSON writer about 5% of a whole character.
+  [[gnu::always_inline]] void Make(std::size_t more) {
     if (out_.size() - used_ < more) Grow(more);
   }
   // The string's own growth keeps a long run of appends linear.

@@ -1,0 +1,156 @@
+#include "cli/GenerateRequest.h"
+
+#include "careers/DataFiles.h"
+#include "careers/Families.h"
+#include "model/CareerClasses.h"
+#include "model/Races.h"
+
+namespace chargen {
+
+namespace {
+
+constexpr std::int64_t kMostCharacters = 100'000'000;
+
+const std::vector<std::string> kRaceChoices = RaceChoices();
+const std::vector<std::string> kGenderChoices = {kRandom, "Female", "Male"};
+const std::vector<std::string> kClassChoices = CareerClassChoices();
+
+// The choices the creation dialog would let through, checked as it checks them.
+void CheckChoices(const CreationChoices& choices) {
+  RequireOneOf("race", choices.Race, kRaceChoices);
+  RequireOneOf("gender", choices.Gender, kGenderChoices);
+  RequireOneOf("class", choices.CareerClass, kClassChoices);
+  if (!RaceMayTakeClass(choices.Race, choices.CareerClass)) {
+    throw UsageError("a " + choices.Race + " cannot be a " + choices.CareerClass);
+  }
+  if (choices.Career != kRandom && choices.CareerClass == kRandom) {
+    throw UsageError("--career needs --class: an initial career is chosen from a class's careers");
+  }
+  if (choices.Subcareer != kRandom && FamilyNamed(choices.Career) == nullptr) {
+    throw UsageError("--subcareer is only for the careers Entertainer, Thief and Artisan");
+  }
+}
+
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  return parts;
+}
+
+void RequireFamilyForSubcareer(const std::string& career, const std::string& subcareer) {
+  if (subcareer != kRandom && FamilyNamed(career) == nullptr) {
+    throw UsageError("a subcareer is only for the careers Entertainer, Thief and Artisan, not \"" + career + "\"");
+  }
+}
+
+// exit, exit=NAME, exit=NAME/SUBCAREER, basic, basic=CLASS, basic=CLASS/NAME,
+// basic=CLASS/NAME/SUBCAREER.
+AdvancementChoices ParseAdvance(const std::string& what) {
+  const std::size_t equals = what.find('=');
+  const std::string mode = what.substr(0, equals);
+  const std::vector<std::string> parts =
+      equals == std::string::npos ? std::vector<std::string>{} : SplitAt(what.substr(equals + 1), '/');
+  AdvancementChoices choices;
+  auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : kRandom; };
+  if (mode == "exit" && parts.size() <= 2) {
+    choices.Mode = AdvanceMode::kTrueAdvancement;
+    choices.NewCareer = part(0);
+    choices.Subcareer = part(1);
+  } else if (mode == "basic" && parts.size() <= 3) {
+    choices.Mode = AdvanceMode::kNewBasicCareer;
+    choices.CareerClass = part(0);
+    choices.NewCareer = part(1);
+    choices.Subcareer = part(2);
+    RequireOneOf("class", choices.CareerClass, kClassChoices);
+    if (choices.NewCareer != kRandom && choices.CareerClass == kRandom) {
+      throw UsageError("--advance " + what + ": a career needs its class");
+    }
+  } else {
+    throw UsageError("--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not \"" +
+                     what + "\"");
+  }
+  for (const std::string& text : parts) {
+    if (text.empty()) throw UsageError("--advance " + what + ": a part is empty");
+  }
+  RequireFamilyForSubcareer(choices.NewCareer, choices.Subcareer);
+  return choices;
+}
+
+}  // namespace
+
+GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
+  GenerateRequest request;
+  std::error_code error;
+  bool data_given = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (flag == "--data") {
+      request.Data = OptionValue(args, i);
+      data_given = true;
+    } else if (flag == "--race") {
+      request.Choices.Race = OptionValue(args, i);
+    } else if (flag == "--gender") {
+      request.Choices.Gender = OptionValue(args, i);
+    } else if (flag == "--class") {
+      request.Choices.CareerClass = OptionValue(args, i);
+    } else if (flag == "--career") {
+      request.Choices.Career = OptionValue(args, i);
+    } else if (flag == "--subcareer") {
+      request.Choices.Subcareer = OptionValue(args, i);
+    } else if (flag == "--no-complete-career") {
+      request.Options.CompleteInitialCareer = false;
+    } else if (flag == "--no-aging") {
+      request.Options.AgingCharacter = false;
+    } else if (flag == "--starter-trappings") {
+      request.Options.StarterTrappings = true;
+    } else if (flag == "--keep-trappings") {
+      request.Options.KeepTrappings = true;
+    } else if (flag == "--count") {
+      request.Count = ParseNumber<std::int64_t>(flag, OptionValue(args, i));
+      if (request.Count < 1 || request.Count > kMostCharacters) {
+        throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
+      }
+    } else if (flag == "--seed") {
+      request.Seed = ParseNumber<std::uint64_t>(flag, OptionValue(args, i));
+    } else if (flag == "--rolls") {
+      request.RollsFile = OptionValue(args, i);
+    } else if (flag == "--log-rolls") {
+      request.LogRolls = true;
+    } else if (flag == "--format") {
+      const std::string& format = OptionValue(args, i);
+      if (format == "sheet") {
+        request.Format = OutputFormat::kSheet;
+      } else if (format == "json") {
+        request.Format = OutputFormat::kJson;
+      } else {
+        throw UsageError("--format is sheet or json, not \"" + format + "\"");
+      }
+    } else if (flag == "--output") {
+      request.Output = OptionValue(args, i);
+      if (request.Output.empty()) throw UsageError("--output needs a file or folder name, or - for standard output");
+    } else if (flag == "--advance") {
+      request.Advances.push_back(ParseAdvance(OptionValue(args, i)));
+    } else {
+      throw UsageError("unknown option \"" + flag + "\"");
+    }
+  }
+  if (request.Seed && request.RollsFile) throw UsageError("give --seed or --rolls, not both");
+  if (!request.Options.CompleteInitialCareer && !request.Advances.empty()) {
+    throw UsageError("--advance needs the initial career completed: a character whose initial career was not "
+                     "completed cannot be advanced (drop --no-complete-career)");
+  }
+  CheckChoices(request.Choices);
+  if (!data_given) request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
+  if (!std::filesystem::is_directory(request.Data, error)) {
+    throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
+  }
+  return request;
+}
+
+}  // namespace chargen

@@ -23,6 +23,13 @@ std::string_view ShownExit(std::string_view entry) {
   return entry.size() < kExitSuffixLength ? entry : ExitCareerName(entry);
 }
 
+std::string ExitEntryOf(std::string_view career, std::string_view file_code) {
+  std::string entry(career);
+  entry += "  ";
+  entry += file_code;
+  return entry;
+}
+
 bool LeadsSomewhere(std::string_view first_entry, int count) {
   return count >= 1 && first_entry != kNoExits;
 }

@@ -21,6 +21,10 @@ std::string_view ExitFileCode(std::string_view entry);
 // whole entry when it is too short to hold a file code, as "nil" is.
 std::string_view ShownExit(std::string_view entry);
 
+// An entry for the career of that name in the file of that code, with two
+// blanks between them, as the career files write it.
+std::string ExitEntryOf(std::string_view career, std::string_view file_code);
+
 // Whether exits whose first entry is first_entry, count in all, lead anywhere:
 // some entry, and not "nil" first.
 bool LeadsSomewhere(std::string_view first_entry, int count);

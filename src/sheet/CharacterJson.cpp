@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Error.h"
+#include "model/ExitEntry.h"
 #include "sheet/CharacterJsonMembers.h"
 
 namespace chargen {
@@ -11,11 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace character_json;
-
-// An exit entry as the career files write it: the name, two blanks, the code.
-std::string ExitEntryOf(const std::string& career, const std::string& file_code) {
-  return career + "  " + file_code;
-}
 
 }  // namespace
 

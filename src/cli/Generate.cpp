@@ -358,7 +358,7 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
     if (request.LogRolls) logged = std::make_unique<LoggingDice>(*source, err);
     Dice& dice = logged ? *logged : *source;
     // One command reads each data file once; the files do not change meanwhile.
-    const CachedFolderFiles files(request.Data);
+    const CommandFiles files(request.Data);
     std::unique_ptr<Sink> sink = OpenSink(request, out);
     for (std::int64_t i = 0; i < request.Count; ++i) {
       Character character;

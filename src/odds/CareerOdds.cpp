@@ -9,6 +9,7 @@
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
 #include "careers/Families.h"
+#include "careers/ParsedFile.h"
 #include "model/Error.h"
 #include "model/Options.h"
 #include "rules/CareerClass.h"
@@ -18,22 +19,6 @@
 namespace chargen::odds {
 
 namespace {
-
-// Each file read once, then handed out again from its start.
-class CachingFiles final : public DataFiles {
- public:
-  explicit CachingFiles(const DataFiles& inner) : inner_(inner) {}
-
-  TextFile Open(const std::string& name) const override {
-    auto found = opened_.find(name);
-    if (found == opened_.end()) found = opened_.emplace(name, inner_.Open(name)).first;
-    return found->second;  // a copy that starts at the beginning
-  }
-
- private:
-  const DataFiles& inner_;
-  mutable std::map<std::string, TextFile> opened_;
-};
 
 using Chances = std::map<CareerPlace, double>;
 
@@ -81,7 +66,7 @@ void SortByChance(std::vector<CareerChance>& chances) {
 struct CareerOdds::Impl {
   explicit Impl(const DataFiles& data) : files(data) {}
 
-  CachingFiles files;
+  CommandFiles files;  // every file loaded once and kept to the object's end
   std::map<std::pair<std::string, int>, std::map<std::string, double>>
       draws;  // (class, race index)
   std::map<CareerPlace, std::vector<std::string>> exits;
@@ -147,8 +132,8 @@ struct CareerOdds::Impl {
   // The exits of a career's record, read as its entry reads it.
   const std::vector<std::string>& Record(const CareerPlace& place) {
     if (auto found = exits.find(place); found != exits.end()) return found->second;
-    CareerRecord record = ReadCareerRecord(files.Open(place.File), place.Career);
-    return exits.emplace(place, std::move(record.Exits)).first->second;
+    std::vector<std::string> record_exits = files.Load(place.File)->Record(place.Career).Exits;
+    return exits.emplace(place, std::move(record_exits)).first->second;
   }
 
   // The careers an entry of NewCareer settles into: the file it chooses, then

@@ -72,7 +72,7 @@ TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWrites) {
 
 TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWritesForMadeCharacters) {
   SeededDice dice(11);
-  const CachedFolderFiles files(CHARGEN_FROZEN_DATA_DIR);
+  const CommandFiles files(CHARGEN_FROZEN_DATA_DIR);
   ProgramValues program;
   for (int i = 0; i < 300; ++i) {
     Character character;

@@ -18,8 +18,9 @@ namespace {
 
 using namespace chargen;
 
-// Files: FolderFiles reads every file afresh at each open, as the window
-// does; CachedFolderFiles reads each once, as one command line run does.
+// Files: FolderFiles, the data cache, asks the disk at each creation whether a
+// file changed, as the window does; CommandFiles pins each file at its first
+// load to the end, as one run of `generate` does for its whole batch.
 template <typename Files>
 void CreationFrom(benchmark::State& state) {
   SeededDice dice(1);
@@ -36,7 +37,7 @@ void CreationFrom(benchmark::State& state) {
 void BM_Creation(benchmark::State& state) { CreationFrom<FolderFiles>(state); }
 BENCHMARK(BM_Creation);
 
-void BM_CreationReadOnce(benchmark::State& state) { CreationFrom<CachedFolderFiles>(state); }
+void BM_CreationReadOnce(benchmark::State& state) { CreationFrom<CommandFiles>(state); }
 BENCHMARK(BM_CreationReadOnce);
 
 Character Created(const DataFiles& files, Dice& dice) {
@@ -48,7 +49,7 @@ Character Created(const DataFiles& files, Dice& dice) {
   return character;
 }
 
-// One advancement into a new basic career, files read afresh.
+// One advancement into a new basic career, through the data cache as the window makes it.
 void BM_Advancement(benchmark::State& state) {
   SeededDice dice(2);
   const FolderFiles files(CHARGEN_DATA_DIR);
@@ -118,7 +119,7 @@ BENCHMARK(BM_GenerateBatch)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same characters, made and not written.
 void BM_GenerateBatchWithoutSheets(benchmark::State& state) {
-  const CachedFolderFiles files(CHARGEN_DATA_DIR);
+  const CommandFiles files(CHARGEN_DATA_DIR);
   for (auto _ : state) {
     SeededDice dice(4);
     ProgramValues program;
@@ -153,7 +154,7 @@ const std::vector<int>& BatchDice(std::int64_t characters) {
   static const std::vector<int> sides = [characters] {
     SeededDice seeded(4);
     RecordingDice dice(seeded);
-    const CachedFolderFiles files(CHARGEN_DATA_DIR);
+    const CommandFiles files(CHARGEN_DATA_DIR);
     ProgramValues program;
     for (std::int64_t i = 0; i < characters; ++i) {
       Character character;

@@ -13,7 +13,7 @@ using namespace chargen;
 
 void BM_OddsInitialCareers(benchmark::State& state) {
   for (auto _ : state) {
-    const CachedFolderFiles files(CHARGEN_DATA_DIR);
+    const CommandFiles files(CHARGEN_DATA_DIR);
     odds::CareerOdds odds(files);
     benchmark::DoNotOptimize(odds.InitialCareers("Random", "Random"));
   }
@@ -22,7 +22,7 @@ BENCHMARK(BM_OddsInitialCareers)->Unit(benchmark::kMillisecond);
 
 void BM_OddsExits(benchmark::State& state) {
   for (auto _ : state) {
-    const CachedFolderFiles files(CHARGEN_DATA_DIR);
+    const CommandFiles files(CHARGEN_DATA_DIR);
     odds::CareerOdds odds(files);
     const odds::CareerPlace mercenary = odds.FindCareer("Mercenary").front();
     benchmark::DoNotOptimize(odds.ExitCareers(mercenary.Career, odds.ExitsOf(mercenary)));
@@ -35,7 +35,7 @@ BENCHMARK(BM_OddsExits)->Unit(benchmark::kMillisecond);
 
 void BM_OddsLongRun(benchmark::State& state) {
   for (auto _ : state) {
-    const CachedFolderFiles files(CHARGEN_DATA_DIR);
+    const CommandFiles files(CHARGEN_DATA_DIR);
     odds::CareerOdds odds(files);
     benchmark::DoNotOptimize(odds::LongRunShares(odds));
   }

@@ -63,6 +63,12 @@ std::shared_ptr<const ParsedFile> DataFiles::Load(const std::string& name) const
   return std::make_shared<const ParsedFile>(Open(name));
 }
 
+TextFile FolderFiles::Open(const std::string& name) const { return Load(name)->Text(); }
+
+std::shared_ptr<const ParsedFile> FolderFiles::Read(const std::string& name) const {
+  return std::make_shared<const ParsedFile>(TextFile::Open(folder_, name));
+}
+
 std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) const {
   const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                std::chrono::system_clock::now().time_since_epoch())
@@ -72,7 +78,7 @@ std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) con
   // A name found only by its letter case, or no file at all: read as ever.
   if (::stat(path.c_str(), &status) != 0) {
     kept_.erase(name);
-    return DataFiles::Load(name);
+    return Read(name);
   }
   auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
   const Identity identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
@@ -82,7 +88,7 @@ std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) con
   if (found != kept_.end() && found->second.identity == identity) return found->second.file;
 
   // Read after the identity is taken: a change made meanwhile shows at the next load.
-  auto file = DataFiles::Load(name);
+  auto file = Read(name);
   // An edit moves the modification time to the present: one that is already
   // past cannot come round again unless set back by hand.
   const bool settled = identity.modified_ns + settle_.count() <= now;
@@ -94,24 +100,23 @@ std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) con
   return file;
 }
 
-TextFile CachedFolderFiles::Open(const std::string& name) const {
-  auto found = read_.find(name);
-  if (found == read_.end()) found = read_.emplace(name, folder_.Open(name)).first;
-  return found->second;  // a copy that shares the text and starts at its beginning
+CommandFiles::CommandFiles(const DataFiles& source) : source_(source) {
+  if (const auto* view = dynamic_cast<const CommandFiles*>(&source)) outer_ = view->outer_ ? view->outer_ : view;
 }
 
-std::shared_ptr<const ParsedFile> CachedFolderFiles::Load(const std::string& name) const {
-  auto found = parsed_.find(name);
-  if (found == parsed_.end()) found = parsed_.emplace(name, DataFiles::Load(name)).first;
-  return found->second;
-}
+CommandFiles::CommandFiles(const std::filesystem::path& folder)
+    : own_source_(std::make_unique<const FolderFiles>(folder)), source_(*own_source_) {}
+
+TextFile CommandFiles::Open(const std::string& name) const { return Load(name)->Text(); }
 
 std::shared_ptr<const ParsedFile> CommandFiles::Load(const std::string& name) const {
-  for (std::size_t i = 0; i < count_; ++i) {
-    if (loaded_[i].name == name) return loaded_[i].file;
+  if (outer_ != nullptr) return outer_->Load(name);
+  for (const Pinned& pinned : pinned_) {
+    if (pinned.name == name) return pinned.file;
   }
   std::shared_ptr<const ParsedFile> file = source_.Load(name);
-  if (count_ < loaded_.size()) loaded_[count_++] = Loaded{name, file};
+  if (pinned_.empty()) pinned_.reserve(8);  // a creation uses a few files; a batch, all of them
+  pinned_.push_back(Pinned{name, file});
   return file;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -36,12 +35,14 @@ class DataFiles {
   virtual std::shared_ptr<const ParsedFile> Load(const std::string& name) const;
 };
 
-// The files of a folder as they are on disk at every open, as the window
-// reads them. Load keeps what it has read and parsed while the file stays the
-// same file (device and inode) with the same size, modification and change
-// times: any change on disk is read at the next load. A file modified so
-// lately that a second edit could fall within the same step of the file
-// system's clock, leaving every time as it was, is not kept.
+// The data cache: the files of a folder, each kept read and parsed while it
+// stays as it was on disk, for the window, the commands and the odds alike.
+// A file is kept while it stays the same file (device and inode) with the same
+// size, modification and change times: any change on disk is read at the next
+// load. A file modified so lately that a second edit could fall within the
+// same step of the file system's clock, leaving every time as it was, is not
+// kept. Each load asks the file system for the file's state (one stat): a
+// command pins what it loads through CommandFiles rather than ask again.
 class FolderFiles final : public DataFiles {
  public:
   // Files modified within settle before a load are not kept: a file system
@@ -49,7 +50,8 @@ class FolderFiles final : public DataFiles {
   explicit FolderFiles(std::filesystem::path folder, std::chrono::nanoseconds settle = std::chrono::seconds(2))
       : folder_(std::move(folder)), settle_(settle) {}
 
-  TextFile Open(const std::string& name) const override { return TextFile::Open(folder_, name); }
+  // The text of the file Load gives.
+  TextFile Open(const std::string& name) const override;
   std::shared_ptr<const ParsedFile> Load(const std::string& name) const override;
 
   const std::filesystem::path& Folder() const { return folder_; }
@@ -66,6 +68,9 @@ class FolderFiles final : public DataFiles {
     Identity identity;
     std::shared_ptr<const ParsedFile> file;
   };
+
+  // The file read afresh from the folder.
+  std::shared_ptr<const ParsedFile> Read(const std::string& name) const;
 
   std::filesystem::path folder_;
   std::chrono::nanoseconds settle_;
@@ -97,43 +102,41 @@ class MemoryFiles final : public DataFiles {
   std::vector<File> files_;  // in name order
 };
 
-// The files of a folder, each read at its first open and kept: for a batch of
-// characters made from data that does not change meanwhile. A file that fails
-// to open is tried again at its next open.
-class CachedFolderFiles final : public DataFiles {
+// One command's view of the data: a creation, an advancement, a whole
+// `generate` batch, one CareerOdds. Each file is loaded from the source at its
+// first use in the command and pinned to the command's end, so that the
+// command sees one version of every file, whatever changes on disk meanwhile,
+// and asks its source for a file once. It is no cache: it never asks whether a
+// file changed, and a file that fails to load is not pinned (the next use asks
+// again). A view made over another view is that view: a creation within a
+// batch uses what the batch has pinned.
+class CommandFiles final : public DataFiles {
  public:
-  explicit CachedFolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit CommandFiles(const DataFiles& source);
 
+  // A view over other, as the constructor above makes it: it shares other's
+  // pins. REQUIRES: other outlives it.
+  CommandFiles(const CommandFiles& other) : CommandFiles(static_cast<const DataFiles&>(other)) {}
+  CommandFiles& operator=(const CommandFiles&) = delete;
+
+  // A command with no cache to share (a run of the command line): the files of
+  // folder, through a FolderFiles of the view's own.
+  explicit CommandFiles(const std::filesystem::path& folder);
+
+  // The text of the file Load gives.
   TextFile Open(const std::string& name) const override;
   std::shared_ptr<const ParsedFile> Load(const std::string& name) const override;
 
  private:
-  FolderFiles folder_;
-  mutable std::map<std::string, TextFile> read_;
-  mutable std::map<std::string, std::shared_ptr<const ParsedFile>, std::less<>> parsed_;
-};
-
-// The files of another source as one command sees them: each file is loaded
-// from the source at its first load in the command and kept to the command's
-// end, so a command reads a file at most once (a command that loads more
-// files than it has room for loads the rest from the source every time).
-// Open passes through.
-class CommandFiles final : public DataFiles {
- public:
-  explicit CommandFiles(const DataFiles& source) : source_(source) {}
-
-  TextFile Open(const std::string& name) const override { return source_.Open(name); }
-  std::shared_ptr<const ParsedFile> Load(const std::string& name) const override;
-
- private:
-  struct Loaded {
+  struct Pinned {
     std::string name;
     std::shared_ptr<const ParsedFile> file;
   };
 
+  std::unique_ptr<const FolderFiles> own_source_;  // for a view of a folder
   const DataFiles& source_;
-  mutable std::array<Loaded, 8> loaded_;  // a command uses a few files; no heap for them
-  mutable std::size_t count_ = 0;
+  const CommandFiles* outer_ = nullptr;  // the view this one is made over, which pins for both
+  mutable std::vector<Pinned> pinned_;    // in the order first loaded
 };
 
 // The folder the data files are read from: start_directory when it holds data

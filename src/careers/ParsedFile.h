@@ -56,7 +56,9 @@ class NumberedLines {
 };
 
 // One data file as the rules use it: its text, and the forms they read it in,
-// each parsed at its first use and kept with the text.
+// each parsed at its first use and kept with the text. These forms are part of
+// the file, not a cache of their own: they never look at the disk, and go when
+// the last holder of the file (FolderFiles, a CommandFiles view) lets it go.
 class ParsedFile {
  public:
   explicit ParsedFile(TextFile file) : file_(std::move(file)) {}

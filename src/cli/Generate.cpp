@@ -50,7 +50,7 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
   return RunTellingFailure(err, [&] {
     GenerateDice dice(request, in, err);
     // One command reads each data file once; the files do not change meanwhile.
-    const CachedFolderFiles files(request.Data);
+    const CommandFiles files(request.Data);
     std::unique_ptr<Sink> sink = OpenSink(request, out);
     for (std::int64_t i = 0; i < request.Count; ++i) {
       sink->Put(MakeCharacter(request, files, dice.Rolls()));

@@ -215,7 +215,7 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
 int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err) {
   return RunTellingFailure(err, [&] {
     // The files stay as they are for the run, as for a batch of characters.
-    const CachedFolderFiles files(request.Data);
+    const CommandFiles files(request.Data);
     odds::CareerOdds odds(files);
     int status = 0;
     switch (request.Kind) {

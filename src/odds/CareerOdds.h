@@ -48,7 +48,9 @@ void SortByChance(std::vector<CareerChance>& chances);
 // Error) that generating such a character would throw. Nothing depends on
 // characteristics, names or skills, so those files are not read.
 //
-// Each object reads every data file at most once; make a new one to see changes.
+// Each object sees the data as one command does (a CommandFiles view over the
+// files given): every file loaded at most once, and parsed once, to the
+// object's end; make a new one to see changes.
 class CareerOdds {
  public:
   explicit CareerOdds(const DataFiles& files);

@@ -7,29 +7,45 @@
 #include <utility>
 #include <vector>
 
-#include "model/Error.h"
 #include "model/Dice.h"
+#include "model/Error.h"
 
 namespace chargen::odds {
 
-// Thrown through a rule that asks for a die beyond the results given.
-struct MoreDice {
-  int Sides = 0;
-};
-
-// Dice that give a fixed run of results and then stop the rule.
+// Dice that give a fixed run of results, then stand-in results that carry the
+// rule on to its end; a run that asked beyond the fixed results is a branch to
+// enumerate, and SidesBeyond() tells by which die. The stand-ins are 1 for
+// every die (kOnes), or each die's results in turn, 1, 2, 3 and on, for a draw
+// that rolls one die again until it accepts the result (kInTurn).
 class PrefixDice final : public Dice {
  public:
-  explicit PrefixDice(const std::vector<int>& results) : results_(results) {}
+  enum class StandIn { kOnes, kInTurn };
 
+  PrefixDice(const std::vector<int>& results, StandIn stand_in)
+      : results_(results), stand_in_(stand_in) {}
+
+  // The next fixed result, else a stand-in. For kInTurn, throws Error when the
+  // draw has had every result of its die in turn and asks again: it refuses
+  // them all and would never end.
   int RollDie(int sides) override {
     if (next_ < results_.size()) return results_[next_++];
-    throw MoreDice{sides};
+    if (sides_beyond_ == 0) sides_beyond_ = sides;
+    const int beyond = beyond_++;
+    if (stand_in_ == StandIn::kOnes) return 1;
+    if (beyond >= sides) throw Error("A draw refuses every result of its die and would never end");
+    return beyond + 1;
   }
+
+  // The size of the first die asked beyond the fixed results; 0 when the rule
+  // asked for none.
+  int SidesBeyond() const { return sides_beyond_; }
 
  private:
   const std::vector<int>& results_;
+  StandIn stand_in_;
   std::size_t next_ = 0;
+  int beyond_ = 0;
+  int sides_beyond_ = 0;
 };
 
 template <typename Step>
@@ -40,15 +56,19 @@ using Outcomes = std::vector<std::pair<Result, double>>;
 
 namespace detail {
 
+// The outcomes of the runs that begin with results, depth first, result 1
+// first. A run that asks beyond results has gone on through the branch of ones
+// that comes first below it: whatever that branch reads or throws, the run
+// read or threw at the same point, so the first error is the same as if the
+// branches had been run one by one.
 template <typename Step>
 void Branch(Step& step, std::vector<int>& results, double chance, Outcomes<OutcomeOf<Step>>& out) {
-  int sides = 0;
-  try {
-    PrefixDice dice(results);
-    out.emplace_back(step(dice), chance);
+  PrefixDice dice(results, PrefixDice::StandIn::kOnes);
+  auto outcome = step(dice);
+  const int sides = dice.SidesBeyond();
+  if (sides == 0) {
+    out.emplace_back(std::move(outcome), chance);
     return;
-  } catch (const MoreDice& more) {
-    sides = more.Sides;
   }
   for (int result = 1; result <= sides; ++result) {
     results.push_back(result);
@@ -60,8 +80,9 @@ void Branch(Step& step, std::vector<int>& results, double chance, Outcomes<Outco
 }  // namespace detail
 
 // Every result of step (a callable taking Dice& and returning a value) with its
-// chance: step runs once for each sequence of results of the dice it asks for.
-// REQUIRES: step asks for a bounded number of dice (no redraw loop).
+// chance: step runs for each sequence of results of the dice it asks for.
+// REQUIRES: step asks for a bounded number of dice (no redraw loop), each of
+// at least one side.
 template <typename Step>
 Outcomes<OutcomeOf<Step>> AllOutcomes(Step step) {
   Outcomes<OutcomeOf<Step>> out;
@@ -80,23 +101,23 @@ Outcomes<OutcomeOf<Step>> RedrawnOutcomes(Step step) {
   Outcomes<OutcomeOf<Step>> out;
   std::vector<int> results;
   int sides = 0;
-  try {
-    PrefixDice dice(results);
-    out.emplace_back(step(dice), 1.0);
-    return out;
-  } catch (const MoreDice& more) {
-    sides = more.Sides;
-  }
-  for (int result = 1; result <= sides; ++result) {
-    results.assign(1, result);
-    try {
-      PrefixDice dice(results);
-      out.emplace_back(step(dice), 1.0);
-    } catch (const MoreDice&) {
-      // refused: drawn again
+  {
+    PrefixDice dice(results, PrefixDice::StandIn::kInTurn);
+    auto outcome = step(dice);
+    sides = dice.SidesBeyond();
+    if (sides == 0) {  // no die at all
+      out.emplace_back(std::move(outcome), 1.0);
+      return out;
     }
   }
-  if (out.empty()) throw Error("A draw refuses every result of its die and would never end");
+  // The first run met a result it accepts, so every run below ends.
+  for (int result = 1; result <= sides; ++result) {
+    results.assign(1, result);
+    PrefixDice dice(results, PrefixDice::StandIn::kInTurn);
+    auto outcome = step(dice);
+    if (dice.SidesBeyond() == 0)
+      out.emplace_back(std::move(outcome), 1.0);  // else refused: drawn again
+  }
   for (auto& outcome : out) outcome.second /= static_cast<double>(out.size());
   return out;
 }

@@ -7,6 +7,7 @@
 
 #include "careers/ParsedFile.h"
 #include "sequences/Creation.h"
+#include "support/ScratchFolder.h"
 #include "support/TinyData.h"
 
 namespace chargen {
@@ -32,32 +33,25 @@ TEST(MemoryFiles, MatchesNamesAsAFolderDoes) {
   }
 }
 
-TEST(CachedFolderFiles, ReadsAFileOnceAndEveryOpenStartsAtTheTop) {
-  const auto folder = std::filesystem::temp_directory_path() / "chargen-cached-files";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+TEST(CommandFiles, AViewOfAFolderReadsAFileOnceAndEveryOpenStartsAtTheTop) {
+  const testing::ScratchFolder folder;
   std::ofstream(folder / "rogue.car", std::ios::binary) << "first\r\nsecond\r\n";
 
-  const CachedFolderFiles files(folder);
+  const CommandFiles files(folder.Path());
   EXPECT_THROW(files.Open("warrior.car"), Error);
   TextFile once = files.Open("rogue.car");
   once.SkipLine();
   std::ofstream(folder / "rogue.car", std::ios::binary) << "changed\r\n";
   EXPECT_EQ(FirstLine(files.Open("rogue.car")), "first");
   EXPECT_EQ(once.ReadWholeLine(), "second");
-  std::filesystem::remove_all(folder);
 }
 
 // A folder of the tiny data set on disk, every file last changed an hour ago.
 class FolderFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / "chargen-folder-files";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     for (const auto& [name, content] : testing::TinyContents()) Write(name, content, std::chrono::hours(1));
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   // Writes the file and sets its modification time age back.
   void Write(const std::string& name, const std::string& content, std::chrono::seconds age) {
@@ -74,7 +68,8 @@ class FolderFilesTest : public ::testing::Test {
     return character;
   }
 
-  std::filesystem::path folder_;
+  const testing::ScratchFolder scratch_;
+  const std::filesystem::path& folder_ = scratch_.Path();
 };
 
 TEST_F(FolderFilesTest, ACreationAfterAnEditSeesTheEdit) {
@@ -102,6 +97,8 @@ TEST_F(FolderFilesTest, KeepsAFileWhileItStaysTheSameFile) {
   const auto first = files.Load("human-m.nam");
   EXPECT_EQ(files.Load("human-m.nam"), first);
   EXPECT_EQ(files.Load("warrior.skl"), files.Load("warrior.skl"));
+  // Open reads what Load keeps, not the disk.
+  EXPECT_EQ(files.Open("human-m.nam").Text().data(), first->Text().Text().data());
   // Another file put in its place, its content and times unchanged.
   std::filesystem::rename(folder_ / "human-m.nam", folder_ / "old.nam");
   std::filesystem::copy_file(folder_ / "old.nam", folder_ / "human-m.nam");
@@ -119,7 +116,29 @@ TEST_F(FolderFilesTest, AFileChangedJustNowIsReadAgainAtEveryLoad) {
   std::ofstream(folder_ / "human-m.nam", std::ios::binary) << "1000 Jan\r\n";
   const auto first = files.Load("human-m.nam");
   EXPECT_NE(files.Load("human-m.nam"), first);
+  EXPECT_NE(files.Open("human-m.nam").Text().data(), files.Open("human-m.nam").Text().data());
   EXPECT_EQ(files.Load("human-f.nam"), files.Load("human-f.nam"));  // an hour old
+}
+
+TEST_F(FolderFilesTest, ACommandSeesOneVersionOfEachFileFromItsStartToItsEnd) {
+  const FolderFiles cache(folder_, std::chrono::seconds(0));
+  const CommandFiles batch(cache);
+  const auto male = batch.Load("human-m.nam");
+  const CommandFiles creation(batch);  // a creation within the batch
+  const auto female = creation.Load("human-f.nam");
+  EXPECT_EQ(creation.Load("human-m.nam"), male);
+  // Edits in the midst of the command, each of a new size.
+  Write("human-m.nam", "1000 Jan\r\n", std::chrono::minutes(30));
+  Write("human-f.nam", "1000 Eva\r\n", std::chrono::minutes(30));
+  EXPECT_EQ(batch.Load("human-m.nam"), male);
+  EXPECT_EQ(batch.Load("human-f.nam"), female);  // pinned by the creation for the whole batch
+  EXPECT_EQ(FirstLine(creation.Open("human-m.nam")), FirstLine(male->Text()));
+  EXPECT_NE(FirstLine(male->Text()), "1000 Jan");
+  // The next command sees the edits, and the cache keeps them for the one after.
+  const CommandFiles next(cache);
+  EXPECT_EQ(FirstLine(next.Open("human-m.nam")), "1000 Jan");
+  EXPECT_EQ(FirstLine(next.Open("human-f.nam")), "1000 Eva");
+  EXPECT_EQ(CommandFiles(cache).Load("human-m.nam"), next.Load("human-m.nam"));
 }
 
 TEST(CommandFiles, LoadsEachFileOnceAndFailsAsItsSourceFails) {
@@ -131,11 +150,19 @@ TEST(CommandFiles, LoadsEachFileOnceAndFailsAsItsSourceFails) {
   EXPECT_THROW(files.Load("human-f.nam"), Error);
   EXPECT_THROW(files.Load("human-f.nam"), Error);  // a failure is not kept
   EXPECT_EQ(FirstLine(files.Open("human-m.nam")), "1000 Adam");
+  EXPECT_EQ(files.Open("human-m.nam").Text().data(), first->Text().Text().data());
+  // However many files a command uses, each is loaded once.
+  for (int i = 0; i < 30; ++i) source.Add("list" + std::to_string(i) + ".nam", "1000 Name\r\n");
+  for (int i = 0; i < 30; ++i) {
+    const std::string name = "list" + std::to_string(i) + ".nam";
+    EXPECT_EQ(files.Load(name), files.Load(name)) << name;
+  }
+  EXPECT_EQ(files.Load("human-m.nam"), first);
 }
 
 TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram) {
-  const auto root = std::filesystem::temp_directory_path() / "chargen-data-folder";
-  std::filesystem::remove_all(root);
+  const testing::ScratchFolder scratch;
+  const std::filesystem::path& root = scratch.Path();
   for (const char* folder : {"start", "empty", "build/src/data", "usr/bin", "usr/libexec/chargen", "usr/share/chargen/data"}) {
     std::filesystem::create_directories(root / folder);
   }
@@ -148,7 +175,6 @@ TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram
   EXPECT_EQ(DataFolder(root / "empty", root / "usr/bin"), root / "usr/share/chargen/data");
   EXPECT_EQ(DataFolder(root / "empty", root / "usr/libexec/chargen"), root / "usr/share/chargen/data");
   EXPECT_EQ(DataFolder(root / "empty", root / "empty"), root / "empty");  // nothing anywhere: the start folder
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ int StepsBetween(const Profile& before, const Profile& after) {
 TEST(ShippedData, HoldsThroughLongCareers) {
   constexpr int kCharacters = 1000;
   constexpr int kAdvancements = 25;
-  const CachedFolderFiles files(CHARGEN_DATA_DIR);
+  const CommandFiles files(CHARGEN_DATA_DIR);
   const std::vector<std::string> races = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
   const std::vector<std::string> classes = {"Warrior", "Ranger", "Rogue", "Academic"};
   std::vector<std::pair<std::string, std::string>> kinds;
@@ -145,7 +145,7 @@ bool IsBasicFile(const std::string& file) {
 
 // Every career record of the data, read once.
 struct ShippedRecords {
-  CachedFolderFiles files{CHARGEN_DATA_DIR};
+  CommandFiles files{CHARGEN_DATA_DIR};
   odds::CareerOdds odds{files};
   std::vector<odds::CareerPlace> places = odds.AllCareers();
   std::map<odds::CareerPlace, CareerRecord> records;

@@ -290,7 +290,7 @@ TEST(OddsSimulation, FixtureAgreesWithCharactersMade) {
 }
 
 TEST(OddsSimulation, ShippedDataAgreesWithCharactersMade) {
-  const CachedFolderFiles shipped(CHARGEN_DATA_DIR);
+  const CommandFiles shipped(CHARGEN_DATA_DIR);
   ExpectReportsAgree(shipped, ShippedCareers(), 1216);
 }
 

@@ -22,7 +22,7 @@ Character Sample() {
 // Characters made from the frozen data, each advanced by an exit where it has one.
 std::vector<Character> MadeCharacters(int count) {
   SeededDice dice(11);
-  const CachedFolderFiles files(CHARGEN_FROZEN_DATA_DIR);
+  const CommandFiles files(CHARGEN_FROZEN_DATA_DIR);
   ProgramValues program;
   std::vector<Character> made;
   for (int i = 0; i < count; ++i) {

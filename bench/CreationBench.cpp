@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "cli/Generate.h"
 #include "model/Dice.h"
@@ -34,10 +34,14 @@ void CreationFrom(benchmark::State& state) {
   }
 }
 
-void BM_Creation(benchmark::State& state) { CreationFrom<FolderFiles>(state); }
+void BM_Creation(benchmark::State& state) {
+  CreationFrom<FolderFiles>(state);
+}
 BENCHMARK(BM_Creation);
 
-void BM_CreationReadOnce(benchmark::State& state) { CreationFrom<CommandFiles>(state); }
+void BM_CreationReadOnce(benchmark::State& state) {
+  CreationFrom<CommandFiles>(state);
+}
 BENCHMARK(BM_CreationReadOnce);
 
 Character Created(const DataFiles& files, Dice& dice) {

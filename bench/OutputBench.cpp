@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 void BM_SheetsOfOneName(benchmark::State& state) {
-  const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path base =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   const fs::path folder = base / ("chargen-output-bench-" + std::to_string(::getpid()));
   const std::string sheet(800, 'x');
   for (auto _ : state) {
@@ -31,7 +32,12 @@ void BM_SheetsOfOneName(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SheetsOfOneName)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_SheetsOfOneName)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -18,10 +18,11 @@ using namespace chargen;
 void BM_CheckDataLongNameList(benchmark::State& state) {
   MemoryFiles files;
   for (const char* name :
-       {"human-f.nam", "human-mc.nam", "human-fc.nam", "human-mo.nam", "human-fo.nam", "Elf-p.nam", "Elf-sm.nam",
-        "Elf-sf.nam", "Dwarf-m.nam", "Dwarf-f.nam", "warrior.skl", "ranger.skl", "rogue.skl", "academic.skl",
-        "academic.car", "advanced.car", "artisans.car", "entertai.car", "magickal.car", "ranger.car", "rogue.car",
-        "thieves.car", "warrior.car"}) {
+       {"human-f.nam",  "human-mc.nam", "human-fc.nam", "human-mo.nam", "human-fo.nam",
+        "Elf-p.nam",    "Elf-sm.nam",   "Elf-sf.nam",   "Dwarf-m.nam",  "Dwarf-f.nam",
+        "warrior.skl",  "ranger.skl",   "rogue.skl",    "academic.skl", "academic.car",
+        "advanced.car", "artisans.car", "entertai.car", "magickal.car", "ranger.car",
+        "rogue.car",    "thieves.car",  "warrior.car"}) {
     files.Add(name, std::string(FolderFiles(CHARGEN_DATA_DIR).Open(name).Text()));
   }
   const std::int64_t lines = state.range(0);
@@ -43,12 +44,17 @@ BENCHMARK(BM_CheckDataLongNameList)
 void BM_ListLongCareerTable(benchmark::State& state) {
   const std::int64_t lines = state.range(0);
   std::string table;
-  for (std::int64_t i = 1; i < lines; ++i) table += "1 1 1 1 1 Career " + std::to_string(i) + "\r\n";
+  for (std::int64_t i = 1; i < lines; ++i)
+    table += "1 1 1 1 1 Career " + std::to_string(i) + "\r\n";
   table += "100 100 100 100 100 Last\r\n";
   for (auto _ : state) benchmark::DoNotOptimize(ListBasicCareers(TextFile("warrior.car", table)));
   state.SetComplexityN(lines);
   state.SetItemsProcessed(state.iterations() * lines);
 }
-BENCHMARK(BM_ListLongCareerTable)->RangeMultiplier(10)->Range(800, 80'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ListLongCareerTable)
+    ->RangeMultiplier(10)
+    ->Range(800, 80'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

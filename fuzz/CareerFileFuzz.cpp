@@ -35,14 +35,17 @@ Character Entering(fuzz::FuzzInput& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::FuzzInput input(data, size);
   try {
-    const std::vector<std::string> careers = ListBasicCareers(TextFile("warrior.car", input.Text()));
+    const std::vector<std::string> careers =
+        ListBasicCareers(TextFile("warrior.car", input.Text()));
     fuzz::FuzzDice dice(input);
     Character c = Entering(input);
-    c.NewCareer = input.Next(2) == 1 || careers.empty()
-                      ? DrawBasicCareer(TextFile("warrior.car", input.Text()), c.RaceIndex, dice)
-                      : careers[static_cast<std::size_t>(input.Next(static_cast<int>(careers.size())) - 1)];
+    c.NewCareer =
+        input.Next(2) == 1 || careers.empty()
+            ? DrawBasicCareer(TextFile("warrior.car", input.Text()), c.RaceIndex, dice)
+            : careers[static_cast<std::size_t>(input.Next(static_cast<int>(careers.size())) - 1)];
     MemoryFiles files;
-    for (const char* name : {"warrior.car", "advanced.car", "magickal.car"}) files.Add(name, input.Text());
+    for (const char* name : {"warrior.car", "advanced.car", "magickal.car"})
+      files.Add(name, input.Text());
     for (const CareerFamily& family : CareerFamilies()) files.Add(family.File, input.Text());
 
     EntryChoices choices;

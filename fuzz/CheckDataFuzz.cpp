@@ -13,16 +13,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace chargen;
   static const char* const kNames[] = {
-      "human-m.nam",  "human-f.nam",  "human-mc.nam", "human-fc.nam", "human-mo.nam", "human-fo.nam",
-      "Elf-p.nam",    "Elf-sm.nam",   "Elf-sf.nam",   "Dwarf-m.nam",  "Dwarf-f.nam",  "warrior.skl",
-      "ranger.skl",   "rogue.skl",    "academic.skl", "academic.car", "advanced.car", "artisans.car",
-      "entertai.car", "magickal.car", "ranger.car",   "rogue.car",    "thieves.car",  "warrior.car"};
+      "human-m.nam",  "human-f.nam",  "human-mc.nam", "human-fc.nam", "human-mo.nam",
+      "human-fo.nam", "Elf-p.nam",    "Elf-sm.nam",   "Elf-sf.nam",   "Dwarf-m.nam",
+      "Dwarf-f.nam",  "warrior.skl",  "ranger.skl",   "rogue.skl",    "academic.skl",
+      "academic.car", "advanced.car", "artisans.car", "entertai.car", "magickal.car",
+      "ranger.car",   "rogue.car",    "thieves.car",  "warrior.car"};
   // The names in name order, the order MemoryFiles keeps them in.
   static const std::array<std::size_t, std::size(kNames)> kByName = [] {
     std::array<std::size_t, std::size(kNames)> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [](std::size_t a, std::size_t b) { return std::string_view(kNames[a]) < std::string_view(kNames[b]); });
+    std::sort(order.begin(), order.end(), [](std::size_t a, std::size_t b) {
+      return std::string_view(kNames[a]) < std::string_view(kNames[b]);
+    });
     return order;
   }();
   const std::string_view text(reinterpret_cast<const char*>(data), size);

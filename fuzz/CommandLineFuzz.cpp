@@ -16,7 +16,9 @@
 
 // A small quarantine: freed memory is reused sooner, which spares the page
 // faults of always fresh memory and doubles the runs a second.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
 
 namespace {
 
@@ -40,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char* at = reinterpret_cast<const char*>(data);
   const char* const end = at + size;
   while (at < end) {
-    const char* stop = static_cast<const char*>(std::memchr(at, '\0', static_cast<std::size_t>(end - at)));
+    const char* stop =
+        static_cast<const char*>(std::memchr(at, '\0', static_cast<std::size_t>(end - at)));
     if (stop == nullptr) stop = end;
     const std::string_view part(at, static_cast<std::size_t>(stop - at));
     if (part == "--ENV") {

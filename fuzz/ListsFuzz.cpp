@@ -12,9 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace chargen;
   fuzz::FuzzInput input(data, size);
   MemoryFiles files;
-  for (const char* name : {"human-m.nam", "human-f.nam", "human-mc.nam", "human-fc.nam", "human-mo.nam",
-                           "human-fo.nam", "Elf-p.nam", "Elf-sm.nam", "Elf-sf.nam", "Dwarf-m.nam", "Dwarf-f.nam",
-                           "warrior.skl", "ranger.skl", "rogue.skl", "academic.skl"}) {
+  for (const char* name :
+       {"human-m.nam", "human-f.nam", "human-mc.nam", "human-fc.nam", "human-mo.nam",
+        "human-fo.nam", "Elf-p.nam", "Elf-sm.nam", "Elf-sf.nam", "Dwarf-m.nam", "Dwarf-f.nam",
+        "warrior.skl", "ranger.skl", "rogue.skl", "academic.skl"}) {
     files.Add(name, input.Text());
   }
   try {

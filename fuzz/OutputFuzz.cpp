@@ -1,8 +1,8 @@
 // The output writers: a character whose texts come from the input is written
 // as a sheet, and as the control bytes choose (one input in sixteen each) as
-// JSON, into a folder of sheets or over a file, on a RAM disk. The sheet must end every line in CR LF,
-// the folder must get exactly one file of a name that fits, and a replaced file
-// must hold exactly the text written.
+// JSON, into a folder of sheets or over a file, on a RAM disk. The sheet must end every line in CR
+// LF, the folder must get exactly one file of a name that fits, and a replaced file must hold
+// exactly the text written.
 
 #include <unistd.h>
 
@@ -23,7 +23,9 @@
 
 // A small quarantine: freed memory is reused sooner, which spares the page
 // faults of always fresh memory and doubles the runs a second.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
 
 namespace {
 
@@ -34,15 +36,16 @@ namespace fs = std::filesystem;
 const fs::path& Folder() {
   // Never destroyed, so that the removal at exit still finds it.
   static const fs::path* const folder = [] {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     auto* made = new fs::path(base / ("chargen-output-fuzz-" + std::to_string(::getpid())));
     fs::create_directories(*made / "sheets");
     return made;
   }();
   static const bool removed_at_exit = std::atexit([] {
-    std::error_code error;
-    fs::remove_all(Folder(), error);
-  }) == 0;
+                                        std::error_code error;
+                                        fs::remove_all(Folder(), error);
+                                      }) == 0;
   (void)removed_at_exit;
   return *folder;
 }
@@ -93,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string sheet = FormatSheet(c);
   if (sheet.size() < 2 || sheet.compare(sheet.size() - 2, 2, "\r\n") != 0) __builtin_trap();
   const std::string proposed = ProposedSheetName(c);
-  if (proposed.size() > kLongestFileName || proposed.size() < 4 || proposed.compare(proposed.size() - 4, 4, ".NPC") != 0) {
+  if (proposed.size() > kLongestFileName || proposed.size() < 4 ||
+      proposed.compare(proposed.size() - 4, 4, ".NPC") != 0) {
     __builtin_trap();
   }
 

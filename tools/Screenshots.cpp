@@ -35,8 +35,8 @@ bool Save(QWidget& window, const std::filesystem::path& file) {
 bool SaveScreen(QWidget& window, const std::filesystem::path& file) {
   QTest::qWait(500);  // let the window manager place and paint everything
   const QRect frame = window.frameGeometry().adjusted(-40, -40, 40, 40);
-  const QPixmap picture =
-      QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
+      0, frame.x(), frame.y(), frame.width(), frame.height());
   if (!picture.save(QString::fromStdString(file.string()))) {
     std::cerr << "could not write " << file << "\n";
     return false;

@@ -12,7 +12,8 @@
 
 int main(int argc, char** argv) {
   // Without a display Qt would abort with a page about its plugins.
-  const std::string missing = chargen::MissingDisplay(std::vector<std::string>(argv, argv + argc), std::getenv);
+  const std::string missing =
+      chargen::MissingDisplay(std::vector<std::string>(argv, argv + argc), std::getenv);
   if (!missing.empty()) {
     std::cerr << missing << "\n";
     return 1;

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   }
   const std::string window = WindowProgram().string();
   ::execv(window.c_str(), argv);
-  std::cerr << "chargen: cannot start the window (" << window << "): " << std::strerror(errno) << "\n";
+  std::cerr << "chargen: cannot start the window (" << window << "): " << std::strerror(errno)
+            << "\n";
   return 1;
 }

@@ -6,8 +6,8 @@
 #include "careers/CareerFiles.h"
 #include "careers/CareerRules.h"
 #include "careers/CareerSelection.h"
-#include "model/QuotedText.h"
 #include "careers/ParsedFile.h"
+#include "model/QuotedText.h"
 
 namespace chargen {
 
@@ -17,7 +17,8 @@ constexpr std::int32_t kExperiencePerStep = 100;
 
 // How far one advance moves each characteristic, in profile order: I moves by
 // points like M, S, T, W and A, the rest by tens.
-constexpr std::array<std::int32_t, 14> kAdvanceSteps = {1, 10, 10, 1, 1, 1, 1, 1, 10, 10, 10, 10, 10, 10};
+constexpr std::array<std::int32_t, 14> kAdvanceSteps = {1, 10, 10, 1,  1,  1,  1,
+                                                        1, 10, 10, 10, 10, 10, 10};
 
 // Skills a record grants only with the initial career.
 bool OnlyAtCreation(const std::string& skill) {
@@ -32,7 +33,7 @@ std::string CareerFileOfEntry(const Character& character, const EntryChoices& ch
   std::string file = FileOfCode(character.CareerFileCode);
   if (file.empty()) {
     throw Error("The career " + Quoted(character.NewCareer) + " is in the file of code " +
-                       Quoted(character.CareerFileCode) + ", which no career file has");
+                Quoted(character.CareerFileCode) + ", which no career file has");
   }
   return file;
 }
@@ -40,10 +41,14 @@ std::string CareerFileOfEntry(const Character& character, const EntryChoices& ch
 namespace {
 
 // value + amount, refused when the sum leaves the range of a 32-bit integer.
-std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record, const std::string& file) {
+std::int32_t Add(std::int32_t value, std::int64_t amount, const CareerRecord& record,
+                 const std::string& file) {
   const std::int64_t sum = value + amount;
-  if (sum > std::numeric_limits<std::int32_t>::max() || sum < std::numeric_limits<std::int32_t>::min()) {
-    throw Error("The career " + Quoted(record.Name) + " raises a value beyond what the record can hold", file);
+  if (sum > std::numeric_limits<std::int32_t>::max() ||
+      sum < std::numeric_limits<std::int32_t>::min()) {
+    throw Error(
+        "The career " + Quoted(record.Name) + " raises a value beyond what the record can hold",
+        file);
   }
   return static_cast<std::int32_t>(sum);
 }
@@ -59,7 +64,8 @@ void TakeAdvances(Character& character, const CareerRecord& record, const std::s
     const std::int64_t step = kAdvanceSteps[i];
     const std::int64_t steps = (target - current + step - 1) / step;
     current = Add(current, steps * step, record, file);
-    character.ExperienceUsed = Add(character.ExperienceUsed, steps * kExperiencePerStep, record, file);
+    character.ExperienceUsed =
+        Add(character.ExperienceUsed, steps * kExperiencePerStep, record, file);
   }
 }
 
@@ -70,7 +76,8 @@ bool HoldsSkill(const Character& character, const std::string& skill) {
   return false;
 }
 
-void TakeSkills(Character& character, const CareerRecord& record, const EntryChoices& choices, Dice& dice) {
+void TakeSkills(Character& character, const CareerRecord& record, const EntryChoices& choices,
+                Dice& dice) {
   const bool advancing = character.CareerCount > 1;
   for (const ChanceEntry& skill : record.Skills) {
     if (HoldsSkill(character, skill.Text)) continue;
@@ -113,7 +120,8 @@ void TakeTrappings(Character& character, const CareerRecord& record, Dice& dice)
       }
     }
     if (text == "Hand Weapon") {
-      if (HoldsTrapping(character, "Axe") || HoldsTrapping(character, "Sword") || HoldsTrapping(character, "Mace")) {
+      if (HoldsTrapping(character, "Axe") || HoldsTrapping(character, "Sword") ||
+          HoldsTrapping(character, "Mace")) {
         held = true;
       } else {
         static const char* const kWeapons[] = {"Sword", "Axe", "Mace"};
@@ -133,12 +141,14 @@ void TakeMoney(Character& character, const CareerRecord& record, Dice& dice) {
 
 }  // namespace
 
-void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice) {
+void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files,
+                   Dice& dice) {
   std::string file = CareerFileOfEntry(character, choices);
   if (character.CareerCount > 1 && choices.TrueAdvancement && character.CareerFileCode == "Mag") {
     AddMagickalCareerPoints(character, dice);
   }
-  if (std::string family_file = ResolveSubcareer(character, choices.Subcareer, dice); !family_file.empty()) {
+  if (std::string family_file = ResolveSubcareer(character, choices.Subcareer, dice);
+      !family_file.empty()) {
     file = std::move(family_file);
   }
   AddApprenticePoints(character, dice);
@@ -151,7 +161,8 @@ void AdvanceCareer(Character& character, const EntryChoices& choices, const Data
   character.CareerPath.Set(character.CareerCount, record.Name);
 
   character.ExitCount = 0;
-  for (const std::string& exit : record.Exits) character.CareerExits.Set(++character.ExitCount, exit);
+  for (const std::string& exit : record.Exits)
+    character.CareerExits.Set(++character.ExitCount, exit);
 
   if (choices.Options.CompleteInitialCareer) TakeAdvances(character, record, shown);
   TakeSkills(character, record, choices, dice);

@@ -28,7 +28,8 @@ struct EntryChoices {
 //
 // Throws Error (an Error for a data file). The character may then be
 // part-changed: callers work on a copy.
-void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files, Dice& dice);
+void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files,
+                   Dice& dice);
 
 // The career file an entry reads before its subcareer is settled: the class
 // file of CareerClass for the initial career, else the file of CareerFileCode

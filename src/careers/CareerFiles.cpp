@@ -45,7 +45,8 @@ bool ReadNumberOfRecord(TextFile& file, std::int32_t& value, std::optional<Error
   return file.TryReadNumber(value) || Fail(file, io_message::kInvalidNumber, failure);
 }
 
-bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, std::optional<Error>& failure) {
+bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries,
+                       std::optional<Error>& failure) {
   for (;;) {
     if (file.OnlyBlanksLeft()) return Fail(file, io_message::kEndOfFile, failure);
     ChanceEntry entry;
@@ -61,7 +62,8 @@ bool ReadChanceEntries(TextFile& file, std::vector<ChanceEntry>& entries, std::o
 }  // namespace
 
 std::string ClassFileOf(const std::string& career_class) {
-  if (const CareerClassFacts* facts = FindCareerClass(career_class)) return FileOfCode(facts->FileCode);
+  if (const CareerClassFacts* facts = FindCareerClass(career_class))
+    return FileOfCode(facts->FileCode);
   throw Error("There is no career class " + Quoted(career_class));
 }
 
@@ -87,7 +89,8 @@ std::vector<TableLine> ReadCareerTable(TextFile file) {
   // A table whose Gnome column never reaches 100 ends with the file.
   while (!file.OnlyBlanksLeft()) {
     TableLine& line = table.emplace_back();
-    if (TryReadTableLine(file, line) < line.Bounds.size()) throw file.ErrorHere(io_message::kInvalidNumber);
+    if (TryReadTableLine(file, line) < line.Bounds.size())
+      throw file.ErrorHere(io_message::kInvalidNumber);
     if (EndsCareerTable(line)) break;
   }
   return table;
@@ -101,11 +104,14 @@ std::size_t TryReadTableLine(TextFile& file, TableLine& line) {
   return read;
 }
 
-bool EndsCareerTable(const TableLine& line) { return line.Bounds[kGnomeColumn - 1] >= 100; }
+bool EndsCareerTable(const TableLine& line) {
+  return line.Bounds[kGnomeColumn - 1] >= 100;
+}
 
 std::vector<std::string> ListBasicCareers(TextFile file) {
   std::vector<std::string> careers;
-  for (TableLine& line : ReadCareerTable(std::move(file))) careers.push_back(std::move(line.Career));
+  for (TableLine& line : ReadCareerTable(std::move(file)))
+    careers.push_back(std::move(line.Career));
   return careers;
 }
 
@@ -124,7 +130,8 @@ CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {
   return record;
 }
 
-bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, std::optional<Error>& failure) {
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record,
+                       std::optional<Error>& failure) {
   record.Name = name;
   // The first line after the name line is an exit whatever it says.
   std::string line;
@@ -139,8 +146,9 @@ bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& re
     if (!ReadNumberOfRecord(file, record.Scheme[i], failure)) return false;
     if (record.Scheme[i] > kMostAdvance) {
       return Fail(file,
-                  "The career " + Quoted(name) + " lets " + std::string(kProfileOrder[i].name) + " rise by " +
-                      std::to_string(record.Scheme[i]) + ", more than " + std::to_string(kMostAdvance),
+                  "The career " + Quoted(name) + " lets " + std::string(kProfileOrder[i].name) +
+                      " rise by " + std::to_string(record.Scheme[i]) + ", more than " +
+                      std::to_string(kMostAdvance),
                   failure);
     }
   }

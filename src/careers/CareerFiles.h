@@ -70,7 +70,7 @@ inline constexpr std::int32_t kMostAdvance = 100'000;
 // One career's record, as read front to back from its name line.
 struct CareerRecord {
   std::string Name;
-  std::vector<std::string> Exits;  // at least one; {"nil"} for none
+  std::vector<std::string> Exits;                           // at least one; {"nil"} for none
   std::array<std::int32_t, kProfileOrder.size()> Scheme{};  // in profile order
   std::vector<ChanceEntry> Skills;
   std::vector<ChanceEntry> Trappings;
@@ -89,6 +89,7 @@ CareerRecord ReadRecordBody(TextFile& file, const std::string& name);
 // ReadRecordBody without the exception: false, with failure set to what the
 // Error would say, leaves the reader where ReadRecordBody would have thrown
 // (on a bad number's token, past a scheme number or money dice too high).
-bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record, std::optional<Error>& failure);
+bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& record,
+                       std::optional<Error>& failure);
 
 }  // namespace chargen

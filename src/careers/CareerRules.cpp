@@ -79,15 +79,18 @@ void AddCareerTrappings(Character& character, Dice& dice) {
     static const char* const kInstruments[] = {"Lute", "Horn", "Drum"};
     AppendUnlessHeld(character, kInstruments[dice.RollDie(3) - 1]);
   } else if (career == "Merchant") {
-    static const char* const kVentures[] = {"D3 muleteers with each D10 pack horses", "75% share in merchant ship"};
+    static const char* const kVentures[] = {"D3 muleteers with each D10 pack horses",
+                                            "75% share in merchant ship"};
     AppendUnlessHeld(character, kVentures[dice.RollDie(2) - 1]);
     character.GoldCrowns = kMerchantGold;
   } else if (career == "Explorer") {
-    static const char* const kExpeditions[] = {"D3 muleteers with each D10 pack horses", "Ship and Crew"};
+    static const char* const kExpeditions[] = {"D3 muleteers with each D10 pack horses",
+                                               "Ship and Crew"};
     AppendUnlessHeld(character, kExpeditions[dice.RollDie(2) - 1]);
   } else if (career == "Mercenary Captain") {
     if (dice.RollDie(3) == 1) {
-      for (const char* mount : {"Warhorse", "Saddle", "Horse-harness", "Lance"}) AppendUnlessHeld(character, mount);
+      for (const char* mount : {"Warhorse", "Saddle", "Horse-harness", "Lance"})
+        AppendUnlessHeld(character, mount);
     }
   }
 }

@@ -54,11 +54,12 @@ void RandomCareer(Character& character, const DataFiles& files, Dice& dice) {
 }
 
 void RandomNewBasicCareer(Character& character, const DataFiles& files, Dice& dice) {
-  character.NewCareer =
-      DrawBasicCareer(*files.Load(ClassFileOf(character.NewCareerClass)), character.RaceIndex, dice);
+  character.NewCareer = DrawBasicCareer(*files.Load(ClassFileOf(character.NewCareerClass)),
+                                        character.RaceIndex, dice);
 }
 
-std::string ResolveSubcareer(Character& character, const std::string& subcareer_choice, Dice& dice) {
+std::string ResolveSubcareer(Character& character, const std::string& subcareer_choice,
+                             Dice& dice) {
   const CareerFamily* family = FamilyNamed(character.NewCareer);
   if (family == nullptr) return {};
 

@@ -9,7 +9,8 @@
 
 namespace chargen {
 
-std::optional<TextFile> DataFiles::TryOpen(const std::string& name, std::optional<Error>& failure) const {
+std::optional<TextFile> DataFiles::TryOpen(const std::string& name,
+                                           std::optional<Error>& failure) const {
   try {
     return Open(name);
   } catch (const Error& error) {
@@ -24,13 +25,15 @@ void MemoryFiles::Add(const std::string& name, std::string content) {
   Add(name, std::move(owned), text);
 }
 
-void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner, std::string_view content) {
+void MemoryFiles::Add(const std::string& name, std::shared_ptr<const void> owner,
+                      std::string_view content) {
   if (files_.empty() || files_.back().name < name) {  // added in name order
     files_.push_back(File{name, std::move(owner), content});
     return;
   }
-  const auto at = std::lower_bound(files_.begin(), files_.end(), name,
-                                   [](const File& file, const std::string& key) { return file.name < key; });
+  const auto at =
+      std::lower_bound(files_.begin(), files_.end(), name,
+                       [](const File& file, const std::string& key) { return file.name < key; });
   if (at != files_.end() && at->name == name) {
     *at = File{name, std::move(owner), content};
   } else {
@@ -45,12 +48,15 @@ TextFile MemoryFiles::Open(const std::string& name) const {
   return std::move(*file);
 }
 
-std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name, std::optional<Error>& failure) const {
-  auto found = std::lower_bound(files_.begin(), files_.end(), name,
-                                [](const File& file, const std::string& key) { return file.name < key; });
+std::optional<TextFile> MemoryFiles::TryOpen(const std::string& name,
+                                             std::optional<Error>& failure) const {
+  auto found =
+      std::lower_bound(files_.begin(), files_.end(), name,
+                       [](const File& file, const std::string& key) { return file.name < key; });
   if (found == files_.end() || found->name != name) {
     // The files are in name order, so the first match is the one a folder gives.
-    found = std::find_if(files_.begin(), files_.end(), [&](const File& file) { return SameIgnoringCase(file.name, name); });
+    found = std::find_if(files_.begin(), files_.end(),
+                         [&](const File& file) { return SameIgnoringCase(file.name, name); });
   }
   if (found == files_.end()) {
     failure.emplace(io_message::kFileNotFound, name);
@@ -63,7 +69,9 @@ std::shared_ptr<const ParsedFile> DataFiles::Load(const std::string& name) const
   return std::make_shared<const ParsedFile>(Open(name));
 }
 
-TextFile FolderFiles::Open(const std::string& name) const { return Load(name)->Text(); }
+TextFile FolderFiles::Open(const std::string& name) const {
+  return Load(name)->Text();
+}
 
 std::shared_ptr<const ParsedFile> FolderFiles::Read(const std::string& name) const {
   return std::make_shared<const ParsedFile>(TextFile::Open(folder_, name));
@@ -80,8 +88,11 @@ std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) con
     kept_.erase(name);
     return Read(name);
   }
-  auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; };
-  const Identity identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+  auto nanoseconds = [](const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+  };
+  const Identity identity{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size), nanoseconds(status.st_mtim),
                           nanoseconds(status.st_ctim)};
   const auto found = kept_.find(name);
@@ -101,13 +112,16 @@ std::shared_ptr<const ParsedFile> FolderFiles::Load(const std::string& name) con
 }
 
 CommandFiles::CommandFiles(const DataFiles& source) : source_(source) {
-  if (const auto* view = dynamic_cast<const CommandFiles*>(&source)) outer_ = view->outer_ ? view->outer_ : view;
+  if (const auto* view = dynamic_cast<const CommandFiles*>(&source))
+    outer_ = view->outer_ ? view->outer_ : view;
 }
 
 CommandFiles::CommandFiles(const std::filesystem::path& folder)
     : own_source_(std::make_unique<const FolderFiles>(folder)), source_(*own_source_) {}
 
-TextFile CommandFiles::Open(const std::string& name) const { return Load(name)->Text(); }
+TextFile CommandFiles::Open(const std::string& name) const {
+  return Load(name)->Text();
+}
 
 std::shared_ptr<const ParsedFile> CommandFiles::Load(const std::string& name) const {
   if (outer_ != nullptr) return outer_->Load(name);
@@ -124,7 +138,8 @@ namespace {
 
 bool HoldsDataFiles(const std::filesystem::path& folder) {
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+       it.increment(error)) {
     const std::string extension = it->path().extension().string();
     for (const char* data_extension : {".car", ".nam", ".skl"}) {
       if (SameIgnoringCase(extension, data_extension)) return true;

@@ -28,7 +28,8 @@ class DataFiles {
 
   // Open without the exception: where Open would throw an Error, nothing,
   // with failure set to what the Error says.
-  virtual std::optional<TextFile> TryOpen(const std::string& name, std::optional<Error>& failure) const;
+  virtual std::optional<TextFile> TryOpen(const std::string& name,
+                                          std::optional<Error>& failure) const;
 
   // The file of that name with the forms the rules read it in. Throws Error
   // as Open does. Unless a source says otherwise, the file is read afresh.
@@ -47,7 +48,8 @@ class FolderFiles final : public DataFiles {
  public:
   // Files modified within settle before a load are not kept: a file system
   // keeps times in steps (a clock tick; two seconds on FAT).
-  explicit FolderFiles(std::filesystem::path folder, std::chrono::nanoseconds settle = std::chrono::seconds(2))
+  explicit FolderFiles(std::filesystem::path folder,
+                       std::chrono::nanoseconds settle = std::chrono::seconds(2))
       : folder_(std::move(folder)), settle_(settle) {}
 
   // The text of the file Load gives.
@@ -91,7 +93,8 @@ class MemoryFiles final : public DataFiles {
   void Reserve(std::size_t files) { files_.reserve(files); }
 
   TextFile Open(const std::string& name) const override;
-  std::optional<TextFile> TryOpen(const std::string& name, std::optional<Error>& failure) const override;
+  std::optional<TextFile> TryOpen(const std::string& name,
+                                  std::optional<Error>& failure) const override;
 
  private:
   struct File {
@@ -136,7 +139,7 @@ class CommandFiles final : public DataFiles {
   std::unique_ptr<const FolderFiles> own_source_;  // for a view of a folder
   const DataFiles& source_;
   const CommandFiles* outer_ = nullptr;  // the view this one is made over, which pins for both
-  mutable std::vector<Pinned> pinned_;    // in the order first loaded
+  mutable std::vector<Pinned> pinned_;   // in the order first loaded
 };
 
 // The folder the data files are read from: start_directory when it holds data

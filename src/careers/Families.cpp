@@ -7,30 +7,52 @@ namespace chargen {
 const std::vector<CareerFamily>& CareerFamilies() {
   static const std::vector<CareerFamily> families = [] {
     std::vector<CareerFamily> all = {
-        {"Thief", "Thief", "thieves.car",
-         {"Thief - General", "Thief - General", "Thief - Burglar", "Thief - Clipper", "Thief - Embezzler",
-          "Thief - Pickpocket"},
+        {"Thief",
+         "Thief",
+         "thieves.car",
+         {"Thief - General", "Thief - General", "Thief - Burglar", "Thief - Clipper",
+          "Thief - Embezzler", "Thief - Pickpocket"},
          {}},
-        {"Entertainer", "Entertainer", "entertai.car",
-         {"Entertainer - Acrobat", "Entertainer - Actor", "Entertainer - Animal Act",
-          "Entertainer - Bunko Artist", "Entertainer - Comic", "Entertainer - Escapologist",
-          "Entertainer - Fire Eater", "Entertainer - Fortune Teller", "Entertainer - Hypnotist",
-          "Entertainer - Impressionist", "Entertainer - Juggler", "Entertainer - Knife Thrower",
-          "Entertainer - Pavement Artist", "Entertainer - Poet", "Entertainer - Singer",
-          "Entertainer - Strongman", "Entertainer - Tight Rope Walker", "Entertainer - Troubadour",
-          "Entertainer - Ventriloquist", "Entertainer - Wrestler"},
+        {"Entertainer",
+         "Entertainer",
+         "entertai.car",
+         {"Entertainer - Acrobat",
+          "Entertainer - Actor",
+          "Entertainer - Animal Act",
+          "Entertainer - Bunko Artist",
+          "Entertainer - Comic",
+          "Entertainer - Escapologist",
+          "Entertainer - Fire Eater",
+          "Entertainer - Fortune Teller",
+          "Entertainer - Hypnotist",
+          "Entertainer - Impressionist",
+          "Entertainer - Juggler",
+          "Entertainer - Knife Thrower",
+          "Entertainer - Pavement Artist",
+          "Entertainer - Poet",
+          "Entertainer - Singer",
+          "Entertainer - Strongman",
+          "Entertainer - Tight Rope Walker",
+          "Entertainer - Troubadour",
+          "Entertainer - Ventriloquist",
+          "Entertainer - Wrestler"},
          {}},
-        {"Artisan", "Artisan -", "artisans.car",
-         {"Artisan - Armourer", "Artisan - Blacksmith", "Artisan - Brewer", "Artisan - Builder",
-          "Artisan - Calligrapher", "Artisan - Carpenter", "Artisan - Cartographer", "Artisan - Cartwright",
-          "Artisan - Chandler", "Artisan - Cobbler", "Artisan - Cooper", "Artisan - Engraver",
-          "Artisan - Glass Maker", "Artisan - Jeweller", "Artisan - Potter", "Artisan - Printer",
-          "Artisan - Shipwright", "Artisan - Stonemason", "Artisan - Tailor", "Artisan - Tanner"},
+        {"Artisan",
+         "Artisan -",
+         "artisans.car",
+         {"Artisan - Armourer",     "Artisan - Blacksmith",   "Artisan - Brewer",
+          "Artisan - Builder",      "Artisan - Calligrapher", "Artisan - Carpenter",
+          "Artisan - Cartographer", "Artisan - Cartwright",   "Artisan - Chandler",
+          "Artisan - Cobbler",      "Artisan - Cooper",       "Artisan - Engraver",
+          "Artisan - Glass Maker",  "Artisan - Jeweller",     "Artisan - Potter",
+          "Artisan - Printer",      "Artisan - Shipwright",   "Artisan - Stonemason",
+          "Artisan - Tailor",       "Artisan - Tanner"},
          {}},
     };
     for (CareerFamily& family : all) {
       for (const std::string& face : family.DieFaces) {
-        if (std::find(family.Subcareers.begin(), family.Subcareers.end(), face) == family.Subcareers.end()) {
+        if (std::find(family.Subcareers.begin(), family.Subcareers.end(), face) ==
+            family.Subcareers.end()) {
           family.Subcareers.push_back(face);
         }
       }
@@ -47,6 +69,8 @@ const CareerFamily* FamilyNamed(const std::string& career) {
   return nullptr;
 }
 
-const std::vector<std::string>& SubcareersOf(const CareerFamily& family) { return family.Subcareers; }
+const std::vector<std::string>& SubcareersOf(const CareerFamily& family) {
+  return family.Subcareers;
+}
 
 }  // namespace chargen

@@ -13,7 +13,8 @@ NumberedLines::NumberedLines(TextFile file, int columns) : columns_(columns) {
     end_ = file.ErrorHere(io_message::kEndOfFile);
   } catch (const Error& error) {
     stop_ = error;
-    numbers_.resize(texts_.size() * static_cast<std::size_t>(columns));  // the broken line's numbers
+    numbers_.resize(texts_.size() *
+                    static_cast<std::size_t>(columns));  // the broken line's numbers
   }
   const std::size_t lines = texts_.size();
   reach_.resize(lines * static_cast<std::size_t>(columns));
@@ -28,8 +29,10 @@ NumberedLines::NumberedLines(TextFile file, int columns) : columns_(columns) {
 
 std::size_t NumberedLines::FirstReaching(int column, std::int32_t roll) const {
   const std::size_t lines = texts_.size();
-  const auto first = reach_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(column - 1) * lines);
-  return static_cast<std::size_t>(std::lower_bound(first, first + static_cast<std::ptrdiff_t>(lines), roll) - first);
+  const auto first =
+      reach_.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(column - 1) * lines);
+  return static_cast<std::size_t>(
+      std::lower_bound(first, first + static_cast<std::ptrdiff_t>(lines), roll) - first);
 }
 
 void NumberedLines::ThrowPastEnd() const {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "careers/CareerFiles.h"
-#include "model/Error.h"
 #include "careers/TextFile.h"
+#include "model/Error.h"
 
 namespace chargen {
 
@@ -31,7 +31,8 @@ class NumberedLines {
 
   // The number in column (1 to Columns()) of line index.
   std::int32_t Number(std::size_t index, int column) const {
-    return numbers_[index * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column - 1)];
+    return numbers_[index * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(column - 1)];
   }
   const std::string& Text(std::size_t index) const { return texts_[index]; }
 

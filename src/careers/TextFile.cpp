@@ -17,7 +17,9 @@ namespace {
 
 constexpr char kEndOfText = 0x1A;
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
 
 // The file to open for name: the exact name when it exists, else the first (in
 // name order) whose name differs only in case, else the exact name, whose open
@@ -38,7 +40,7 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
 }  // namespace
 
 std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::path& path,
-                                                       const std::string& shown_name) {
+                                                         const std::string& shown_name) {
   // A pipe would block the open, a device might never end: both are refused
   // before they are opened, and again after, should the name have changed hands.
   auto refuse_kind = [&](const struct stat& info) {
@@ -174,13 +176,16 @@ std::string_view TextFile::WholeLine() {
   const std::size_t line_end = FindLineEnd(Text(), start);
   const std::string_view line(text + start, line_end - start);
   position_ = line_end;
-  if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n') ++position_;
+  if (position_ < end_ && text[position_++] == '\r' && position_ < end_ && text[position_] == '\n')
+    ++position_;
   // Where the count stood at the start of the line, the line end just passed
   // is counted now, as Line() would count it: a reader that asks for the line
   // at every line passes over each line once.
   if (counted_ == start) {
     // An LF right after a CR belongs to that CR's line end.
-    if (position_ > line_end && !(text[line_end] == '\n' && line_end > 0 && text[line_end - 1] == '\r')) ++line_;
+    if (position_ > line_end &&
+        !(text[line_end] == '\n' && line_end > 0 && text[line_end - 1] == '\r'))
+      ++line_;
     counted_ = position_;
   }
   return line;

@@ -20,7 +20,8 @@ using finding_text::InQuotes;
 using finding_text::Message;
 
 bool IsClassFile(std::string_view file) {
-  return file == "academic.car" || file == "ranger.car" || file == "rogue.car" || file == "warrior.car";
+  return file == "academic.car" || file == "ranger.car" || file == "rogue.car" ||
+         file == "warrior.car";
 }
 
 // The career files in name order, and the place in it of each file code's
@@ -36,7 +37,8 @@ const CareerFileOrder& CareerFilesByName() {
     for (const std::string& code : AllFileCodes()) by_name.Names.push_back(FileOfCode(code));
     std::sort(by_name.Names.begin(), by_name.Names.end());
     for (const std::string& code : AllFileCodes()) {
-      const auto at = std::lower_bound(by_name.Names.begin(), by_name.Names.end(), FileOfCode(code));
+      const auto at =
+          std::lower_bound(by_name.Names.begin(), by_name.Names.end(), FileOfCode(code));
       by_name.PlaceOfCode.push_back(static_cast<std::size_t>(at - by_name.Names.begin()));
     }
     return by_name;
@@ -49,8 +51,10 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
   RecordTexts placed{record.Name, file, name_line, {}, {}};
   placed.Skills.reserve(record.Skills.size());
   placed.Trappings.reserve(record.Trappings.size());
-  for (const ChanceEntry& skill : record.Skills) placed.Skills.push_back({skill.Text, file, skill.Line});
-  for (const ChanceEntry& trapping : record.Trappings) placed.Trappings.push_back({trapping.Text, file, trapping.Line});
+  for (const ChanceEntry& skill : record.Skills)
+    placed.Skills.push_back({skill.Text, file, skill.Line});
+  for (const ChanceEntry& trapping : record.Trappings)
+    placed.Trappings.push_back({trapping.Text, file, trapping.Line});
   return placed;
 }
 
@@ -87,7 +91,8 @@ void ReadTable(CareerFileSeen& seen, TextFile file, DataReport& report) {
   seen.FaultyTable = faulty;
 }
 
-void ReadCareerFile(const DataFiles& files, CareerFileSeen& seen, DataReport& report, std::vector<RecordTexts>& texts) {
+void ReadCareerFile(const DataFiles& files, CareerFileSeen& seen, DataReport& report,
+                    std::vector<RecordTexts>& texts) {
   std::optional<TextFile> file = OpenToCheck(files, seen.File, report);
   if (!file) return;
   const std::string& name = file->Name();
@@ -129,7 +134,8 @@ void ReadCareerFile(const DataFiles& files, CareerFileSeen& seen, DataReport& re
 void CheckTableCareers(const CareerFileSeen& seen, const CareerFilesSeen& all, DataReport& report) {
   for (const TableLine& line : seen.Table) {
     if (FamilyNamed(line.Career) == nullptr && !HasRecord(all, seen.File, line.Career)) {
-      report.AddError(seen.Shown, line.Line, Message(InQuotes{line.Career}, " has no record in this file"));
+      report.AddError(seen.Shown, line.Line,
+                      Message(InQuotes{line.Career}, " has no record in this file"));
     }
   }
 }
@@ -139,11 +145,13 @@ void CheckTableBounds(const CareerFileSeen& seen, DataReport& report) {
   const std::vector<TableLine>& table = seen.Table;
   const std::string& name = seen.Shown;
   if (!EndsCareerTable(table.back())) {
-    report.AddError(name, table.back().Line, "the career table never ends: no line has a Gnome bound of 100");
+    report.AddError(name, table.back().Line,
+                    "the career table never ends: no line has a Gnome bound of 100");
   }
   if (table.size() == 1) {
     report.AddError(name, table[0].Line,
-                    "a career table of a single line cannot be drawn from: the draw passes over the first line");
+                    "a career table of a single line cannot be drawn from: the draw passes over "
+                    "the first line");
   }
   std::array<std::int32_t, 5> highest{};
   for (std::size_t i = 1; i < table.size(); ++i) {
@@ -153,7 +161,8 @@ void CheckTableBounds(const CareerFileSeen& seen, DataReport& report) {
       highest[race] = std::max(highest[race], table[i].Bounds[race]);
     }
     if (!any_race) {
-      report.AddWarning(name, table[i].Line, Message(InQuotes{table[i].Career}, " can never be drawn by any race"));
+      report.AddWarning(name, table[i].Line,
+                        Message(InQuotes{table[i].Career}, " can never be drawn by any race"));
     }
   }
   for (std::size_t race = 0; race < highest.size() && table.size() > 1; ++race) {
@@ -167,11 +176,13 @@ void CheckTableBounds(const CareerFileSeen& seen, DataReport& report) {
 
 }  // namespace
 
-CareerFilesSeen ReadCareerFiles(const DataFiles& files, DataReport& report, std::vector<RecordTexts>& texts) {
+CareerFilesSeen ReadCareerFiles(const DataFiles& files, DataReport& report,
+                                std::vector<RecordTexts>& texts) {
   const CareerFileOrder& order = CareerFilesByName();
   CareerFilesSeen seen(order.Names.size());
   for (std::size_t i = 0; i < seen.size(); ++i) seen[i].File = order.Names[i];
-  for (const std::size_t place : order.PlaceOfCode) ReadCareerFile(files, seen[place], report, texts);
+  for (const std::size_t place : order.PlaceOfCode)
+    ReadCareerFile(files, seen[place], report, texts);
   return seen;
 }
 

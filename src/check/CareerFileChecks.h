@@ -42,7 +42,8 @@ using CareerFilesSeen = std::vector<CareerFileSeen>;
 // twice or cut short, a bad number in a record or a table, a table that runs on
 // into the records. Records are counted in report.Careers; the skills and
 // trappings of each record read are appended to texts.
-CareerFilesSeen ReadCareerFiles(const DataFiles& files, DataReport& report, std::vector<RecordTexts>& texts);
+CareerFilesSeen ReadCareerFiles(const DataFiles& files, DataReport& report,
+                                std::vector<RecordTexts>& texts);
 
 // The career file of that plain name if it could be opened; nullptr otherwise.
 const CareerFileSeen* ReadFileNamed(const CareerFilesSeen& seen, std::string_view file);

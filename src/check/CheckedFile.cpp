@@ -25,8 +25,8 @@ bool IsLetter(char c) {
 std::string BadNumber(std::string_view token) {
   const auto letter = std::find_if(token.begin(), token.end(), IsLetter);
   if (!HasDigit(token) || letter == token.end()) return io_message::kInvalidNumber;
-  return Message(io_message::kInvalidNumber, ": ", InQuotes{token}, " has the letter ", std::string_view(&*letter, 1),
-                 " among its digits");
+  return Message(io_message::kInvalidNumber, ": ", InQuotes{token}, " has the letter ",
+                 std::string_view(&*letter, 1), " among its digits");
 }
 
 // How a line ends, for the check of line ends.
@@ -52,7 +52,8 @@ const char* Described(LineEnd end) {
 void CheckLineEnds(const std::string& name, std::string_view text, DataReport& report) {
   LineEnd first = LineEnd::kNone;
   int line = 1;
-  for (std::size_t at = FindLineEnd(text, 0); at < text.size(); at = FindLineEnd(text, at + 1), ++line) {
+  for (std::size_t at = FindLineEnd(text, 0); at < text.size();
+       at = FindLineEnd(text, at + 1), ++line) {
     LineEnd end = LineEnd::kLf;
     if (text[at] == '\r') {
       end = at + 1 < text.size() && text[at + 1] == '\n' ? LineEnd::kCrLf : LineEnd::kCr;
@@ -61,9 +62,9 @@ void CheckLineEnds(const std::string& name, std::string_view text, DataReport& r
     if (first == LineEnd::kNone) {
       first = end;
     } else if (end != first) {
-      report.AddWarning(
-          name, line,
-          Message("the line ends are mixed: this line ends in ", Described(end), ", line 1 in ", Described(first)));
+      report.AddWarning(name, line,
+                        Message("the line ends are mixed: this line ends in ", Described(end),
+                                ", line 1 in ", Described(first)));
       return;
     }
   }
@@ -73,7 +74,8 @@ void CheckLineEnds(const std::string& name, std::string_view text, DataReport& r
 
 }  // namespace
 
-std::optional<TextFile> OpenToCheck(const DataFiles& files, const std::string& name, DataReport& report) {
+std::optional<TextFile> OpenToCheck(const DataFiles& files, const std::string& name,
+                                    DataReport& report) {
   std::optional<Error> failure;
   std::optional<TextFile> file = files.TryOpen(name, failure);
   if (!file) {
@@ -84,9 +86,10 @@ std::optional<TextFile> OpenToCheck(const DataFiles& files, const std::string& n
   const std::string_view text = file->Text();
   CheckLineEnds(file->Name(), text, report);
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    report.AddError(file->Name(), 1,
-                    "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
-                    "of its first line: save the file without one");
+    report.AddError(
+        file->Name(), 1,
+        "the file begins with a byte-order mark (EF BB BF), which the commands read as part "
+        "of its first line: save the file without one");
     return TextFile(file->Name(), std::string(text.substr(kByteOrderMark.size())));
   }
   return file;

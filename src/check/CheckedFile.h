@@ -18,7 +18,8 @@ namespace chargen {
 // reported: a byte-order mark (the file is then given as if it had none) and
 // line ends that are not all CR LF. Nothing, with the failure reported, when
 // the file cannot be opened.
-std::optional<TextFile> OpenToCheck(const DataFiles& files, const std::string& name, DataReport& report);
+std::optional<TextFile> OpenToCheck(const DataFiles& files, const std::string& name,
+                                    DataReport& report);
 
 // Reports the token the reader stands on, which failed to read as a number, at
 // its line (naming the letter when it is a letter typed for a digit), and moves

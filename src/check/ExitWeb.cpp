@@ -41,8 +41,8 @@ const std::vector<std::string>& NoRecordOf(const CareerFamily& family) {
     for (const CareerFamily& each : CareerFamilies()) {
       std::vector<std::string>& of_family = all.emplace_back();
       for (const std::string& subcareer : SubcareersOf(each)) {
-        of_family.push_back(
-            Message("there is no record of ", InQuotes{subcareer}, ", which the ", each.Name, " family can enter"));
+        of_family.push_back(Message("there is no record of ", InQuotes{subcareer}, ", which the ",
+                                    each.Name, " family can enter"));
       }
     }
     return all;
@@ -50,8 +50,8 @@ const std::vector<std::string>& NoRecordOf(const CareerFamily& family) {
   return messages[static_cast<std::size_t>(&family - CareerFamilies().data())];
 }
 
-void CheckExit(const CareerFilesSeen& seen, const std::string& shown, int line, const std::string& entry,
-               DataReport& report) {
+void CheckExit(const CareerFilesSeen& seen, const std::string& shown, int line,
+               const std::string& entry, DataReport& report) {
   const std::string code(ExitFileCode(entry));
   const std::string& target = FileOfCode(code);
   const std::string career(ExitCareerName(entry));
@@ -63,16 +63,17 @@ void CheckExit(const CareerFilesSeen& seen, const std::string& shown, int line, 
   }
   if (FamilyNamed(career) != nullptr) return;  // its subcareers are checked with the family
   if (code == "Mag" && CareerLevel(career) == 0) {
-    report.AddWarning(shown, line,
-                      Message("the exit to ", InQuotes{career},
-                              " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
-                              "no magick points"));
+    report.AddWarning(
+        shown, line,
+        Message("the exit to ", InQuotes{career},
+                " takes a magickal career without a level (\"Level 1\" to \"Level 4\"): it gives "
+                "no magick points"));
   }
   if (const CareerFileSeen* in_target = ReadFileNamed(seen, target);
       in_target != nullptr && in_target->Records.count(career) == 0) {
     report.AddError(shown, line,
-                    Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career}, ", which has no record in ",
-                            InQuotes{target}));
+                    Message("the exit ", InQuotes{entry}, " leads to ", InQuotes{career},
+                            ", which has no record in ", InQuotes{target}));
   }
 }
 
@@ -83,8 +84,9 @@ void CheckExits(const CareerFilesSeen& seen, DataReport& report) {
     for (const auto& [career, record] : file.Records) {
       if (record.Exits.front() == kNoExits) {
         if (record.Exits.size() > 1) {
-          report.AddWarning(file.Shown, record.Line + 2,
-                            "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
+          report.AddWarning(
+              file.Shown, record.Line + 2,
+              "the exits after \"nil\" are never taken: \"nil\" marks a career without exits");
         }
         continue;
       }
@@ -92,12 +94,14 @@ void CheckExits(const CareerFilesSeen& seen, DataReport& report) {
         CheckExit(seen, file.Shown, record.Line + 1 + static_cast<int>(i), record.Exits[i], report);
       }
       const std::string& name = career;
-      const bool only_itself = std::all_of(record.Exits.begin(), record.Exits.end(), [&](const std::string& entry) {
-        return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == file.File;
-      });
+      const bool only_itself =
+          std::all_of(record.Exits.begin(), record.Exits.end(), [&](const std::string& entry) {
+            return ExitCareerName(entry) == name && FileOfCode(ExitFileCode(entry)) == file.File;
+          });
       if (only_itself) {
         report.AddWarning(file.Shown, record.Line,
-                          Message(InQuotes{career}, " exits only to itself: an advancement from it enters it again"));
+                          Message(InQuotes{career},
+                                  " exits only to itself: an advancement from it enters it again"));
       }
     }
   }
@@ -109,7 +113,8 @@ void CheckFamilies(const CareerFilesSeen& seen, DataReport& report) {
     if (file == nullptr) continue;  // the missing file is reported already
     const std::vector<std::string>& subcareers = SubcareersOf(family);
     for (std::size_t i = 0; i < subcareers.size(); ++i) {
-      if (file->Records.count(subcareers[i]) == 0) report.AddError(file->Shown, 0, NoRecordOf(family)[i]);
+      if (file->Records.count(subcareers[i]) == 0)
+        report.AddError(file->Shown, 0, NoRecordOf(family)[i]);
     }
   }
 }
@@ -120,7 +125,8 @@ void CheckReachable(const CareerFilesSeen& seen, DataReport& report) {
   auto reach = [&](const std::string& file, const std::string& career) {
     if (const CareerFamily* family = FamilyNamed(career)) {
       for (const std::string& subcareer : SubcareersOf(*family)) {
-        if (reached.insert({family->File, subcareer}).second) to_visit.push_back({family->File, subcareer});
+        if (reached.insert({family->File, subcareer}).second)
+          to_visit.push_back({family->File, subcareer});
       }
     } else if (reached.insert({file, career}).second) {
       to_visit.push_back({file, career});
@@ -144,8 +150,9 @@ void CheckReachable(const CareerFilesSeen& seen, DataReport& report) {
   for (const CareerFileSeen& file : seen) {
     for (const auto& [career, record] : file.Records) {
       if (reached.count({file.File, career}) == 0) {
-        report.AddWarning(file.Shown, record.Line,
-                          Message(InQuotes{career}, " is never reached: no class table and no exit leads to it"));
+        report.AddWarning(
+            file.Shown, record.Line,
+            Message(InQuotes{career}, " is never reached: no class table and no exit leads to it"));
       }
     }
   }

@@ -49,12 +49,14 @@ bool HasAnyWord(std::string_view text, const std::vector<std::string>& any) {
   return found;
 }
 
-const std::vector<std::string> kAmmunitionWords = {"arrow", "arrows", "bolt", "bolts",  "quarrel", "quarrels",
-                                                   "stone", "stones", "shot", "bullet", "bullets", "powder"};
+const std::vector<std::string> kAmmunitionWords = {"arrow",   "arrows",   "bolt",    "bolts",
+                                                   "quarrel", "quarrels", "stone",   "stones",
+                                                   "shot",    "bullet",   "bullets", "powder"};
 
 struct MissileKind {
-  std::vector<std::string> Weapon;      // any of these words names the weapon
-  std::vector<std::string> Ammunition;  // any of these words names what it shoots; the first says it
+  std::vector<std::string> Weapon;  // any of these words names the weapon
+  std::vector<std::string>
+      Ammunition;  // any of these words names what it shoots; the first says it
 };
 
 const std::vector<MissileKind>& MissileKinds() {
@@ -62,7 +64,8 @@ const std::vector<MissileKind>& MissileKinds() {
       {{"bow", "bows", "longbow", "shortbow"}, {"arrows", "arrow"}},
       {{"crossbow", "crossbows"}, {"bolts", "bolt", "quarrel", "quarrels"}},
       {{"sling", "slings"}, {"stones", "stone", "shot", "bullet", "bullets"}},
-      {{"pistol", "pistols", "musket", "muskets", "arquebus", "handgun", "blunderbuss", "firearm", "gun"},
+      {{"pistol", "pistols", "musket", "muskets", "arquebus", "handgun", "blunderbuss", "firearm",
+        "gun"},
        {"shot", "bullet", "bullets"}},
   };
   return kinds;
@@ -128,14 +131,16 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
   for (const PlacedText& skill : skill_lists) {
     if (skill.Text.empty() || taught.count(skill.Text) != 0) continue;
     if (!reported.insert({skill.File, skill.Text}).second) continue;
-    findings.push_back(Warning(skill, Quoted(skill.Text) +
-                                          " is taught by no career: no record's skills give it, so only the "
-                                          "class skill draw can"));
+    findings.push_back(
+        Warning(skill, Quoted(skill.Text) +
+                           " is taught by no career: no record's skills give it, so only the "
+                           "class skill draw can"));
   }
   return findings;
 }
 
-std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists, const std::vector<RecordTexts>& records) {
+std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
+                                const std::vector<RecordTexts>& records) {
   std::vector<Finding> findings;
   // The spelling used most often (the first of equals) stands for its key;
   // every other spelling is reported where it first stands.
@@ -197,9 +202,10 @@ std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists, cons
       if (key(s).empty() || spellings[s].usual == s) continue;
       const PlacedText& text = *texts[spellings[s].first];
       const PlacedText& stands = *texts[spellings[spellings[s].usual].first];
-      findings.push_back(Warning(text, std::string("the ") + what + " " + Quoted(text.Text) + " differs from " +
-                                           Quoted(stands.Text) + " (" + Where(stands) +
-                                           ") only in case, spacing or punctuation: one thing, one spelling"));
+      findings.push_back(
+          Warning(text, std::string("the ") + what + " " + Quoted(text.Text) + " differs from " +
+                            Quoted(stands.Text) + " (" + Where(stands) +
+                            ") only in case, spacing or punctuation: one thing, one spelling"));
     }
   };
   std::vector<const PlacedText*> skills;
@@ -227,12 +233,13 @@ std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& r
   for (const RecordTexts& record : records) {
     for (const PlacedText& trapping : record.Trappings) {
       for (const std::vector<std::string>& ammunition : AmmunitionNeeded(trapping.Text)) {
-        const bool given = std::any_of(record.Trappings.begin(), record.Trappings.end(),
-                                       [&](const PlacedText& other) { return IsAmmunitionOf(other.Text, ammunition); });
+        const bool given = std::any_of(
+            record.Trappings.begin(), record.Trappings.end(),
+            [&](const PlacedText& other) { return IsAmmunitionOf(other.Text, ammunition); });
         if (given) continue;
-        findings.push_back(Warning(trapping, Quoted(record.Career) + " gives the missile weapon " +
-                                                 Quoted(trapping.Text) + " but nothing for it to shoot (" +
-                                                 ammunition.front() + ")"));
+        findings.push_back(Warning(
+            trapping, Quoted(record.Career) + " gives the missile weapon " + Quoted(trapping.Text) +
+                          " but nothing for it to shoot (" + ammunition.front() + ")"));
         break;  // one finding a weapon
       }
     }

@@ -21,7 +21,8 @@ std::vector<Finding> UntaughtSkills(const std::vector<PlacedText>& skill_lists,
 // "rope 10 Yards"): the rules match texts exactly, so a character could hold
 // both. The spelling used most often stands; each other one is reported once,
 // where it first stands, naming it.
-std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists, const std::vector<RecordTexts>& records);
+std::vector<Finding> LookAlikes(const std::vector<PlacedText>& skill_lists,
+                                const std::vector<RecordTexts>& records);
 
 // A missile weapon in a record that gives no ammunition it shoots.
 std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& records);

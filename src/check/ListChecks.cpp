@@ -21,7 +21,8 @@ constexpr int kSkillsAGoodListGives = 6;
 
 // "a Human", "an Elf".
 std::string_view Article(std::string_view noun) {
-  const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
+  const bool vowel =
+      !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
   return vowel ? "an " : "a ";
 }
 
@@ -43,8 +44,8 @@ void CheckNameList(const DataFiles& files, const NameList& list, DataReport& rep
     const int line = file->Line();
     if (reached_line != 0) {
       report.AddWarning(name, line,
-                        Message("this entry and those after it are never read: the list reaches ", list.Die,
-                                " on line ", reached_line));
+                        Message("this entry and those after it are never read: the list reaches ",
+                                list.Die, " on line ", reached_line));
       break;
     }
     std::int32_t threshold = 0;
@@ -56,9 +57,9 @@ void CheckNameList(const DataFiles& files, const NameList& list, DataReport& rep
     const std::string_view text = file->TextAfterNumbers();
     ++entries;
     if (threshold <= highest) {
-      report.AddWarning(
-          name, line,
-          Message(InQuotes{text}, " can never be drawn: its threshold ", threshold, " does not rise above ", highest));
+      report.AddWarning(name, line,
+                        Message(InQuotes{text}, " can never be drawn: its threshold ", threshold,
+                                " does not rise above ", highest));
     } else if (text.empty()) {
       report.AddWarning(name, line, "an entry without a name");
     } else if (!first_drawable) {
@@ -75,12 +76,14 @@ void CheckNameList(const DataFiles& files, const NameList& list, DataReport& rep
     report.AddError(name, 0, "the list holds no names");
   } else if (reached_line == 0) {
     report.AddError(name, 0,
-                    Message("the thresholds end at ", highest, ", below ", list.Die, ": higher rolls find no name"));
+                    Message("the thresholds end at ", highest, ", below ", list.Die,
+                            ": higher rolls find no name"));
   }
   if (list.Form == NameForm::kCompound && entries > 0 && !two_drawable) {
     report.AddWarning(
         name, 0,
-        Message("a compound name needs two different names, and this list can give only ", first_drawable ? 1 : 0));
+        Message("a compound name needs two different names, and this list can give only ",
+                first_drawable ? 1 : 0));
   }
 }
 
@@ -98,7 +101,8 @@ void CheckSkillList(const DataFiles& files, const std::string& list, DataReport&
   while (!file->OnlyBlanksLeft()) {
     const int line = file->Line();
     if (std::all_of(highest.begin(), highest.end(), [](std::int32_t h) { return h >= 100; })) {
-      report.AddWarning(name, line, "this line and those after it are never read: every column has reached 100");
+      report.AddWarning(
+          name, line, "this line and those after it are never read: every column has reached 100");
       break;
     }
     std::array<std::int32_t, 5> bounds{};
@@ -139,9 +143,10 @@ void CheckSkillList(const DataFiles& files, const std::string& list, DataReport&
                       Message("the ", kRacesByColumn[race], " column ends at ", highest[race],
                               ", below 100: higher rolls find no skill"));
     } else if (drawable_count[race] < kSkillsAGoodListGives) {
-      report.AddWarning(name, 0,
-                        Message(Article(kRacesByColumn[race]), kRacesByColumn[race], " can draw only ",
-                                drawable_count[race], " different skills from this list"));
+      report.AddWarning(
+          name, 0,
+          Message(Article(kRacesByColumn[race]), kRacesByColumn[race], " can draw only ",
+                  drawable_count[race], " different skills from this list"));
     }
   }
 }

@@ -7,7 +7,8 @@ const std::string& OptionValue(const std::vector<std::string>& args, std::size_t
   return args[++i];
 }
 
-void RequireOneOf(const std::string& what, const std::string& value, const std::vector<std::string>& accepted) {
+void RequireOneOf(const std::string& what, const std::string& value,
+                  const std::vector<std::string>& accepted) {
   for (const std::string& choice : accepted) {
     if (value == choice) return;
   }

@@ -39,7 +39,8 @@ Number ParseNumber(const std::string& flag, const std::string& text) {
 
 // Checks that value, given for what ("race"), is one of accepted; else throws
 // UsageError listing them in their order.
-void RequireOneOf(const std::string& what, const std::string& value, const std::vector<std::string>& accepted);
+void RequireOneOf(const std::string& what, const std::string& value,
+                  const std::vector<std::string>& accepted);
 
 // The texts in their order, separated by ", ", as messages list choices.
 std::string Joined(const std::vector<std::string>& texts);

@@ -13,7 +13,8 @@ int RunTellingFailure(std::ostream& err, const std::function<int()>& command) {
   } catch (const Error& error) {
     err << "chargen: " << error.what() << "\n";
   } catch (const std::filesystem::filesystem_error& error) {
-    err << "chargen: " << Error::FromErrno(error.code().value(), error.path1().filename().string()).what() << "\n";
+    err << "chargen: "
+        << Error::FromErrno(error.code().value(), error.path1().filename().string()).what() << "\n";
   }
   return kFailure;
 }

@@ -19,9 +19,11 @@ namespace {
 // Qt's options for the window, which it reads itself: those that take a value,
 // then the others. Each may be written with one dash or two.
 const std::vector<std::string> kWindowOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session",  "style",              "stylesheet",    "display", "geometry",       "name",        "title"};
-const std::vector<std::string> kWindowOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "name",          "title"};
+const std::vector<std::string> kWindowOptions = {"reverse", "widgetcount", "nograb", "dograb",
+                                                 "sync"};
 
 // "platform" for "-platform" and "--platform"; empty for what is no option.
 std::string OptionName(const std::string& arg) {
@@ -39,7 +41,9 @@ bool IsWindowOption(const std::string& arg) {
   return Contains(kWindowOptionsWithValue, name) || Contains(kWindowOptions, name);
 }
 
-bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+bool IsHelp(const std::string& arg) {
+  return arg == "--help" || arg == "-h";
+}
 
 // A wrong command or option, before any command's own arguments are read.
 int Misused(std::ostream& err, const std::string& message) {
@@ -78,7 +82,8 @@ int OddsCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     request = ParseOdds({args.begin() + 2, args.end()});
   } catch (const UsageError& error) {
     const std::string help = CommandHelp("odds");
-    err << "chargen odds: " << error.what() << "\n" << help.substr(0, help.find("\n\n") + 1);  // its synopsis
+    err << "chargen odds: " << error.what() << "\n"
+        << help.substr(0, help.find("\n\n") + 1);  // its synopsis
     return kUsageStatus;
   }
   return RunOdds(request, out, err);
@@ -90,7 +95,8 @@ int HelpCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     return kSuccess;
   }
   const std::string help = CommandHelp(args[2]);
-  if (args.size() > 3 || help.empty()) return Misused(err, "help takes one command name, such as generate");
+  if (args.size() > 3 || help.empty())
+    return Misused(err, "help takes one command name, such as generate");
   out << help;
   return kSuccess;
 }
@@ -103,7 +109,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << VersionText();
     return kSuccess;
   }
-  if (!command.empty() && command[0] == '-') return Misused(err, "unknown option \"" + command + "\"");
+  if (!command.empty() && command[0] == '-')
+    return Misused(err, "unknown option \"" + command + "\"");
   const std::string help = CommandHelp(command);
   if (help.empty()) return Misused(err, "unknown command \"" + command + "\"");
   if (std::any_of(args.begin() + 2, args.end(), IsHelp)) {
@@ -112,14 +119,16 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   if (command == "help") return HelpCommand(args, out, err);
   if (command == "check-data") return CheckDataCommand(args, out, err);
-  if (command == "generate") return GenerateCommand({args.begin() + 2, args.end()}, std::cin, out, err);
+  if (command == "generate")
+    return GenerateCommand({args.begin() + 2, args.end()}, std::cin, out, err);
   if (command == "odds") return OddsCommand(args, out, err);
   err << "chargen: the command \"" << command << "\" is not part of this build\n";
   return kFailure;
 }
 
 // The platforms Qt picks from, in order: -platform, else QT_QPA_PLATFORM.
-std::vector<std::string> AskedPlatforms(const std::vector<std::string>& args, const char* from_environment) {
+std::vector<std::string> AskedPlatforms(const std::vector<std::string>& args,
+                                        const char* from_environment) {
   std::string asked = from_environment != nullptr ? from_environment : "";
   for (std::size_t i = 1; i + 1 < args.size(); ++i) {
     if (OptionName(args[i]) == "platform") asked = args[i + 1];
@@ -137,7 +146,9 @@ std::vector<std::string> AskedPlatforms(const std::vector<std::string>& args, co
 
 }  // namespace
 
-bool IsCommandLine(const std::vector<std::string>& args) { return args.size() >= 2 && !IsWindowOption(args[1]); }
+bool IsCommandLine(const std::vector<std::string>& args) {
+  return args.size() >= 2 && !IsWindowOption(args[1]);
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return RunTellingFailure(err, [&] { return Dispatch(args, out, err); });
@@ -160,7 +171,8 @@ std::string MissingDisplay(const std::vector<std::string>& args,
     // offscreen, minimal, eglfs, linuxfb, vnc, ... need no display server.
     const bool needs_x11 = platform == "xcb";
     const bool needs_wayland = platform.rfind("wayland", 0) == 0;
-    if ((needs_x11 && x11) || (needs_wayland && wayland) || (!needs_x11 && !needs_wayland)) shown = true;
+    if ((needs_x11 && x11) || (needs_wayland && wayland) || (!needs_x11 && !needs_wayland))
+      shown = true;
   }
   if (shown) return "";
   return "chargen: the window needs a display and none is set (DISPLAY or WAYLAND_DISPLAY); "

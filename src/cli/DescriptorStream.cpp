@@ -11,9 +11,13 @@
 
 namespace chargen {
 
-DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
 
-DescriptorBuffer::~DescriptorBuffer() { Drain(); }
+DescriptorBuffer::~DescriptorBuffer() {
+  Drain();
+}
 
 bool DescriptorBuffer::Drain() {
   const char* at = pbase();
@@ -52,10 +56,13 @@ std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize size)
   return done;
 }
 
-int DescriptorBuffer::sync() { return Drain() ? 0 : -1; }
+int DescriptorBuffer::sync() {
+  return Drain() ? 0 : -1;
+}
 
 std::string StreamFailure(const std::ostream& stream) {
-  if (const auto* buffer = dynamic_cast<const DescriptorBuffer*>(stream.rdbuf()); buffer && buffer->Error() != 0) {
+  if (const auto* buffer = dynamic_cast<const DescriptorBuffer*>(stream.rdbuf());
+      buffer && buffer->Error() != 0) {
     return WriteFailureMessage(buffer->Error());
   }
   return io_message::kDiskFull;

@@ -8,8 +8,8 @@
 #include "cli/OutputSinks.h"
 #include "model/Error.h"
 #include "model/ExitEntry.h"
-#include "sequences/Advancement.h"
 #include "model/QuotedText.h"
+#include "sequences/Advancement.h"
 #include "sequences/Creation.h"
 
 namespace chargen {
@@ -27,8 +27,8 @@ void RequireNamedExit(const Character& character, const AdvancementChoices& choi
     if (exits.back() == choices.NewCareer) return;
   }
   for (std::string& exit : exits) exit = Escaped(exit);
-  throw Error(Quoted(choices.NewCareer) + " is no exit of " + Quoted(character.CareerPath[0]) + ", whose exits are " +
-              Joined(exits));
+  throw Error(Quoted(choices.NewCareer) + " is no exit of " + Quoted(character.CareerPath[0]) +
+              ", whose exits are " + Joined(exits));
 }
 
 Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, Dice& dice) {
@@ -46,7 +46,8 @@ Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, 
 
 }  // namespace
 
-int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   return RunTellingFailure(err, [&] {
     GenerateDice dice(request, in, err);
     // One command reads each data file once; the files do not change meanwhile.
@@ -63,7 +64,8 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
   });
 }
 
-int GenerateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int GenerateCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err) {
   GenerateRequest request;
   try {
     request = ParseGenerate(args);

@@ -23,7 +23,8 @@ std::unique_ptr<Dice> OpenRolls(const std::string& rolls_file, std::istream& in)
     // The standard input is counted only when it is a file; any other stream
     // handed in (a test's) ends without waiting.
     struct stat info {};
-    const bool counted = &in != &std::cin || (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode));
+    const bool counted =
+        &in != &std::cin || (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode));
     return std::make_unique<StreamDice>(in, "standard input", counted);
   }
   auto file = std::make_unique<std::ifstream>(rolls_file, std::ios::binary);

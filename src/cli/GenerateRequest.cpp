@@ -45,7 +45,8 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 
 void RequireFamilyForSubcareer(const std::string& career, const std::string& subcareer) {
   if (subcareer != kRandom && FamilyNamed(career) == nullptr) {
-    throw UsageError("a subcareer is only for the careers Entertainer, Thief and Artisan, not \"" + career + "\"");
+    throw UsageError("a subcareer is only for the careers Entertainer, Thief and Artisan, not \"" +
+                     career + "\"");
   }
 }
 
@@ -54,8 +55,9 @@ void RequireFamilyForSubcareer(const std::string& career, const std::string& sub
 AdvancementChoices ParseAdvance(const std::string& what) {
   const std::size_t equals = what.find('=');
   const std::string mode = what.substr(0, equals);
-  const std::vector<std::string> parts =
-      equals == std::string::npos ? std::vector<std::string>{} : SplitAt(what.substr(equals + 1), '/');
+  const std::vector<std::string> parts = equals == std::string::npos
+                                             ? std::vector<std::string>{}
+                                             : SplitAt(what.substr(equals + 1), '/');
   AdvancementChoices choices;
   auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : kRandom; };
   if (mode == "exit" && parts.size() <= 2) {
@@ -72,8 +74,10 @@ AdvancementChoices ParseAdvance(const std::string& what) {
       throw UsageError("--advance " + what + ": a career needs its class");
     }
   } else {
-    throw UsageError("--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not \"" +
-                     what + "\"");
+    throw UsageError(
+        "--advance takes exit, exit=NAME[/SUBCAREER], basic or basic=CLASS[/NAME[/SUBCAREER]], not "
+        "\"" +
+        what + "\"");
   }
   for (const std::string& text : parts) {
     if (text.empty()) throw UsageError("--advance " + what + ": a part is empty");
@@ -133,7 +137,8 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
       }
     } else if (flag == "--output") {
       request.Output = OptionValue(args, i);
-      if (request.Output.empty()) throw UsageError("--output needs a file or folder name, or - for standard output");
+      if (request.Output.empty())
+        throw UsageError("--output needs a file or folder name, or - for standard output");
     } else if (flag == "--advance") {
       request.Advances.push_back(ParseAdvance(OptionValue(args, i)));
     } else {
@@ -142,8 +147,9 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   }
   if (request.Seed && request.RollsFile) throw UsageError("give --seed or --rolls, not both");
   if (!request.Options.CompleteInitialCareer && !request.Advances.empty()) {
-    throw UsageError("--advance needs the initial career completed: a character whose initial career was not "
-                     "completed cannot be advanced (drop --no-complete-career)");
+    throw UsageError(
+        "--advance needs the initial career completed: a character whose initial career was not "
+        "completed cannot be advanced (drop --no-complete-career)");
   }
   CheckChoices(request.Choices);
   if (!data_given) request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());

@@ -24,7 +24,7 @@ struct GenerateRequest {
   std::optional<std::string> RollsFile;  // "-": standard input
   bool LogRolls = false;
   OutputFormat Format = OutputFormat::kSheet;
-  std::string Output = "-";  // "-": standard output; a folder; else a file
+  std::string Output = "-";                  // "-": standard output; a folder; else a file
   std::vector<AdvancementChoices> Advances;  // applied in order to every character
 };
 

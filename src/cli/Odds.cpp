@@ -86,11 +86,13 @@ int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream
   const odds::CareerPlace& place = places.front();
   const std::vector<CareerChance> exits = odds.ExitCareers(place.Career, odds.ExitsOf(place));
   std::vector<std::vector<CareerChance>> basic;
-  for (const std::string& race : kRacesByColumn) basic.push_back(odds.BasicCareers(race, place.Career));
+  for (const std::string& race : kRacesByColumn)
+    basic.push_back(odds.BasicCareers(race, place.Career));
 
   if (request.Output == OddsRequest::Format::kJson) {
     Json by_race = Json::object();
-    for (std::size_t i = 0; i < kRacesByColumn.size(); ++i) by_race[kRacesByColumn[i]] = ChancesJson(basic[i]);
+    for (std::size_t i = 0; i < kRacesByColumn.size(); ++i)
+      by_race[kRacesByColumn[i]] = ChancesJson(basic[i]);
     out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2)
         << "\n";
     return 0;

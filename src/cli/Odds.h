@@ -32,5 +32,4 @@ OddsRequest ParseOdds(const std::vector<std::string>& args);
 // that no career file holds.
 int RunOdds(const OddsRequest& request, std::ostream& out, std::ostream& err);
 
-
 }  // namespace chargen

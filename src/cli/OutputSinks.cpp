@@ -76,11 +76,13 @@ class RosterSink final : public Sink {
 // One file per character, named as Save As proposes.
 class FolderSink final : public Sink {
  public:
-  FolderSink(const std::filesystem::path& folder, OutputFormat format) : folder_(folder), format_(format) {}
+  FolderSink(const std::filesystem::path& folder, OutputFormat format)
+      : folder_(folder), format_(format) {}
   void Put(const Character& character) override {
     std::string text;
     RosterText(format_, false).Next(character, text);
-    folder_.Write(SheetFileStem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC", text);
+    folder_.Write(SheetFileStem(character), format_ == OutputFormat::kJson ? ".json" : ".NPC",
+                  text);
   }
   void Finish() override { folder_.Finish(); }
 
@@ -116,7 +118,8 @@ std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out
   }
   auto file = std::make_shared<ReplacingFile>(request.Output);
   return std::make_unique<RosterSink>(
-      std::move(text), [file](std::string_view piece) { file->Write(piece); }, [file] { file->Commit(); });
+      std::move(text), [file](std::string_view piece) { file->Write(piece); },
+      [file] { file->Commit(); });
 }
 
 }  // namespace chargen

@@ -24,7 +24,9 @@ bool ParseInt(const std::string& token, int& value) {
   return error == std::errc() && stop == last && first != last;
 }
 
-bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ std::string StreamDice::Token() {
 bool StreamDice::Next(Entry& entry) {
   std::string token = Token();
   if (token.empty()) return false;
-  if (logged_line_) Refuse("a logged roll stands alone on its line, but " + Quoted(token) + " follows it");
+  if (logged_line_)
+    Refuse("a logged roll stands alone on its line, but " + Quoted(token) + " follows it");
   const bool first_on_line = !line_started_;
   line_started_ = true;
   if (first_on_line && token.size() > 1 && token[0] == 'D') {
@@ -82,7 +85,8 @@ bool StreamDice::Next(Entry& entry) {
       Refuse("a logged roll " + Quoted(token + " ->") + " has no result");
     }
     line_started_ = true;
-    if (!ParseInt(token.substr(1), entry.die) || entry.die < 1) Refuse(Quoted(token) + " is no die");
+    if (!ParseInt(token.substr(1), entry.die) || entry.die < 1)
+      Refuse(Quoted(token) + " is no die");
     if (!ParseInt(result, entry.result)) Refuse(Quoted(result) + " is no die result");
     logged_line_ = true;
     return true;
@@ -93,7 +97,8 @@ bool StreamDice::Next(Entry& entry) {
 }
 
 int StreamDice::RollDie(int sides) {
-  if (sides < 1) throw std::invalid_argument("a die needs at least one side, not " + std::to_string(sides));
+  if (sides < 1)
+    throw std::invalid_argument("a die needs at least one side, not " + std::to_string(sides));
   Entry entry;
   if (!Next(entry)) {
     throw Error(dice_script::RanOut(used_ + 1, sides), source_);

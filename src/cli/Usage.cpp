@@ -11,7 +11,8 @@ const char* const kSynopsis =
     "  chargen                    open the window\n"
     "  chargen help [COMMAND]     show this text, or the help of COMMAND\n"
     "  chargen --version          show the version\n"
-    "  chargen check-data [DIR]   check the data files in DIR (default: the data the window reads)\n";
+    "  chargen check-data [DIR]   check the data files in DIR (default: the data the window "
+    "reads)\n";
 
 const char* const kOddsUsage =
     "  chargen odds [--data DIR] [--race R] [--class C] [--format text|json]\n"
@@ -19,7 +20,8 @@ const char* const kOddsUsage =
     "  chargen odds [--data DIR] --long-run [--careers N] [--format text|json]\n";
 
 const char* const kClosing =
-    "`chargen COMMAND --help` explains a command. Exit status: 0 done, 1 failed, 2 wrong arguments.\n";
+    "`chargen COMMAND --help` explains a command. Exit status: 0 done, 1 failed, 2 wrong "
+    "arguments.\n";
 
 const char* const kCheckDataHelp =
     "Reads every data file of DIR (default: the folder the window reads its data from)\n"
@@ -71,12 +73,17 @@ const char* const kHelpHelp = "Shows the commands, or with COMMAND the help of t
 
 }  // namespace
 
-std::string VersionText() { return std::string("chargen ") + CHARGEN_VERSION + "\n"; }
+std::string VersionText() {
+  return std::string("chargen ") + CHARGEN_VERSION + "\n";
+}
 
-std::string UsageText() { return std::string(kSynopsis) + kGenerateUsage + kOddsUsage + kClosing; }
+std::string UsageText() {
+  return std::string(kSynopsis) + kGenerateUsage + kOddsUsage + kClosing;
+}
 
 std::string CommandHelp(const std::string& command) {
-  if (command == "check-data") return "Usage: chargen check-data [DIR]\n\n" + std::string(kCheckDataHelp);
+  if (command == "check-data")
+    return "Usage: chargen check-data [DIR]\n\n" + std::string(kCheckDataHelp);
   if (command == "generate") return "Usage:\n" + std::string(kGenerateUsage) + "\n" + kGenerateHelp;
   if (command == "odds") return "Usage:\n" + std::string(kOddsUsage) + "\n" + kOddsHelp;
   if (command == "help") return "Usage: chargen help [COMMAND]\n\n" + std::string(kHelpHelp);

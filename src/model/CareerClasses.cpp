@@ -14,7 +14,9 @@ const CareerClassFacts* FindCareerClass(const std::string& name) {
   return nullptr;
 }
 
-bool IsCareerClass(const std::string& text) { return FindCareerClass(text) != nullptr; }
+bool IsCareerClass(const std::string& text) {
+  return FindCareerClass(text) != nullptr;
+}
 
 bool RaceMayTakeClass(const std::string& race, const std::string& career_class) {
   return !(race == race::kGnome && career_class == career_class::kRanger);

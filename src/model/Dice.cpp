@@ -11,7 +11,8 @@ namespace chargen {
 namespace {
 
 void RequireSides(int sides) {
-  if (sides < 1) throw std::invalid_argument("a die needs at least one side, not " + std::to_string(sides));
+  if (sides < 1)
+    throw std::invalid_argument("a die needs at least one side, not " + std::to_string(sides));
 }
 
 }  // namespace
@@ -22,7 +23,9 @@ int Dice::RollSum(int count, int sides) {
   return total;
 }
 
-int RollDice(Dice& dice, int count, int sides, int plus) { return plus + dice.RollSum(count, sides); }
+int RollDice(Dice& dice, int count, int sides, int plus) {
+  return plus + dice.RollSum(count, sides);
+}
 
 std::uint64_t SeededDice::ClockSeed() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -32,13 +35,16 @@ namespace {
 
 // 2^64 mod n values at the bottom of the engine's range would make the low
 // results of a die of n sides likelier; they are drawn again.
-constexpr std::uint64_t RejectBelow(std::uint64_t n) { return (0 - n) % n; }
+constexpr std::uint64_t RejectBelow(std::uint64_t n) {
+  return (0 - n) % n;
+}
 
 // The bounds of every die up to 1024 sides, worked out when the program is built.
 constexpr int kBoundsKept = 1024;
 constexpr std::array<std::uint64_t, kBoundsKept + 1> kKeptBounds = [] {
   std::array<std::uint64_t, kBoundsKept + 1> all{};
-  for (int n = 1; n <= kBoundsKept; ++n) all[static_cast<std::size_t>(n)] = RejectBelow(static_cast<std::uint64_t>(n));
+  for (int n = 1; n <= kBoundsKept; ++n)
+    all[static_cast<std::size_t>(n)] = RejectBelow(static_cast<std::uint64_t>(n));
   return all;
 }();
 
@@ -65,18 +71,30 @@ int SumCommon(Twister64& engine, int count) {
 
 int SeededDice::Roll(int sides) {
   switch (sides) {
-    case 2: return RollCommon<2>(engine_);
-    case 3: return RollCommon<3>(engine_);
-    case 4: return RollCommon<4>(engine_);
-    case 5: return RollCommon<5>(engine_);
-    case 6: return RollCommon<6>(engine_);
-    case 8: return RollCommon<8>(engine_);
-    case 10: return RollCommon<10>(engine_);
-    case 12: return RollCommon<12>(engine_);
-    case 20: return RollCommon<20>(engine_);
-    case 100: return RollCommon<100>(engine_);
-    case 1000: return RollCommon<1000>(engine_);
-    default: break;
+    case 2:
+      return RollCommon<2>(engine_);
+    case 3:
+      return RollCommon<3>(engine_);
+    case 4:
+      return RollCommon<4>(engine_);
+    case 5:
+      return RollCommon<5>(engine_);
+    case 6:
+      return RollCommon<6>(engine_);
+    case 8:
+      return RollCommon<8>(engine_);
+    case 10:
+      return RollCommon<10>(engine_);
+    case 12:
+      return RollCommon<12>(engine_);
+    case 20:
+      return RollCommon<20>(engine_);
+    case 100:
+      return RollCommon<100>(engine_);
+    case 1000:
+      return RollCommon<1000>(engine_);
+    default:
+      break;
   }
   RequireSides(sides);
   const auto n = static_cast<std::uint64_t>(sides);
@@ -86,16 +104,24 @@ int SeededDice::Roll(int sides) {
   return static_cast<int>(draw % n) + 1;
 }
 
-int SeededDice::RollDie(int sides) { return Roll(sides); }
+int SeededDice::RollDie(int sides) {
+  return Roll(sides);
+}
 
 int SeededDice::RollSum(int count, int sides) {
   switch (sides) {
-    case 3: return SumCommon<3>(engine_, count);
-    case 6: return SumCommon<6>(engine_, count);
-    case 10: return SumCommon<10>(engine_, count);
-    case 12: return SumCommon<12>(engine_, count);
-    case 20: return SumCommon<20>(engine_, count);
-    default: break;
+    case 3:
+      return SumCommon<3>(engine_, count);
+    case 6:
+      return SumCommon<6>(engine_, count);
+    case 10:
+      return SumCommon<10>(engine_, count);
+    case 12:
+      return SumCommon<12>(engine_, count);
+    case 20:
+      return SumCommon<20>(engine_, count);
+    default:
+      break;
   }
   int total = 0;
   for (int i = 0; i < count; ++i) total += Roll(sides);
@@ -105,17 +131,18 @@ int SeededDice::RollSum(int count, int sides) {
 namespace dice_script {
 
 std::string RanOut(std::size_t roll, int sides) {
-  return "roll " + std::to_string(roll) + " (D" + std::to_string(sides) + "): the script of rolls has run out";
+  return "roll " + std::to_string(roll) + " (D" + std::to_string(sides) +
+         "): the script of rolls has run out";
 }
 
 std::string OtherDie(std::size_t roll, int scripted_die, int sides) {
-  return "roll " + std::to_string(roll) + ": the script has a D" + std::to_string(scripted_die) + " here, but a D" +
-         std::to_string(sides) + " is rolled";
+  return "roll " + std::to_string(roll) + ": the script has a D" + std::to_string(scripted_die) +
+         " here, but a D" + std::to_string(sides) + " is rolled";
 }
 
 std::string CannotRoll(std::size_t roll, int result, int sides) {
-  return "roll " + std::to_string(roll) + ": " + std::to_string(result) + " cannot be rolled on a D" +
-         std::to_string(sides);
+  return "roll " + std::to_string(roll) + ": " + std::to_string(result) +
+         " cannot be rolled on a D" + std::to_string(sides);
 }
 
 }  // namespace dice_script

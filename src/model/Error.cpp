@@ -15,7 +15,10 @@ std::string Located(const std::string& message, const std::string& file, int lin
 }  // namespace
 
 Error::Error(const std::string& message, const std::string& file, int line)
-    : std::runtime_error(Located(message, file, line)), message_(message), file_(file), line_(line) {}
+    : std::runtime_error(Located(message, file, line)),
+      message_(message),
+      file_(file),
+      line_(line) {}
 
 Error Error::FromErrno(int error_number, const std::string& file) {
   return Error(MessageForErrno(error_number), file);

@@ -14,7 +14,8 @@ inline const std::string kAccessDenied = "File access denied";
 inline const std::string kEndOfFile = "Read beyond end of file";
 inline const std::string kDiskFull = "Disk full";
 inline const std::string kInvalidNumber = "Invalid numeric input";
-inline const std::string kNotPlainFile = "Not a plain file: a pipe, a device or a socket is never read as data";
+inline const std::string kNotPlainFile =
+    "Not a plain file: a pipe, a device or a socket is never read as data";
 inline const std::string kTooLarge = "Larger than 16 MB, which no data file needs";
 }  // namespace io_message
 

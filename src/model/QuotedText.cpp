@@ -28,7 +28,7 @@ std::size_t Utf8Length(std::string_view text, std::size_t at) {
     if (lead == 0xC2) low = 0xA0;  // U+0080 to U+009F are controls
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     length = 3;
-    if (lead == 0xE0) low = 0xA0;  // no overlong forms
+    if (lead == 0xE0) low = 0xA0;   // no overlong forms
     if (lead == 0xED) high = 0x9F;  // no surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4;
@@ -53,7 +53,7 @@ bool AllPlain(const char* chars) {
   std::uint64_t word = 0;
   std::memcpy(&word, chars, 8);
   const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighBits;  // some byte below 0x20
-  const std::uint64_t high = ((word + kOnes) | word) & kHighBits;           // some byte of 0x7F or more
+  const std::uint64_t high = ((word + kOnes) | word) & kHighBits;  // some byte of 0x7F or more
   const std::uint64_t backslashes = word ^ (kOnes * '\\');
   const std::uint64_t backslash = (backslashes - kOnes) & ~backslashes & kHighBits;
   return (control | high | backslash) == 0;
@@ -106,11 +106,20 @@ void AppendEscaped(std::string& out, std::string_view text) {
       }
     } else {
       switch (c) {
-        case '\0': out += "\\0"; break;
-        case '\t': out += "\\t"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        default: AppendHex(out, c);
+        case '\0':
+          out += "\\0";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\n':
+          out += "\\n";
+          break;
+        default:
+          AppendHex(out, c);
       }
       ++i;
     }

@@ -8,7 +8,8 @@ namespace chargen {
 
 // The races in the order of their columns in every per-race table of the
 // data files: Human 1, Elf 2, Dwarf 3, Halfling 4, Gnome 5.
-inline const std::array<std::string, 5> kRacesByColumn = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
+inline const std::array<std::string, 5> kRacesByColumn = {"Human", "Elf", "Dwarf", "Halfling",
+                                                          "Gnome"};
 
 namespace race {
 inline const std::string& kHuman = kRacesByColumn[0];

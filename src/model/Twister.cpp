@@ -28,7 +28,8 @@ Twister64::Twister64(std::uint64_t seed) {
 void Twister64::Refill() {
   std::uint64_t* s = state_.data();
   for (std::size_t i = 0; i < kWords - kShift; ++i) s[i] = Twisted(s[i + kShift], s[i], s[i + 1]);
-  for (std::size_t i = kWords - kShift; i < kWords - 1; ++i) s[i] = Twisted(s[i - (kWords - kShift)], s[i], s[i + 1]);
+  for (std::size_t i = kWords - kShift; i < kWords - 1; ++i)
+    s[i] = Twisted(s[i - (kWords - kShift)], s[i], s[i + 1]);
   s[kWords - 1] = Twisted(s[kShift - 1], s[kWords - 1], s[0]);
 
   for (std::size_t i = 0; i < kWords; ++i) {

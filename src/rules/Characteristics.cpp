@@ -31,43 +31,105 @@ struct RaceTable {
   std::vector<AgeBand> allowance_bands;  // +1 skill for each band that holds the age
 };
 
-constexpr Roll k2D10(int plus) { return {2, 10, plus}; }
+constexpr Roll k2D10(int plus) {
+  return {2, 10, plus};
+}
 constexpr Roll kA = {0, 0, 1};
 
 // Rows are indexed by RaceIndex - 1.
 const std::array<RaceTable, 5>& Tables() {
   static const std::array<RaceTable, 5> kTables = {{
       // Human
-      {{{{1, 3, 2}, k2D10(20), k2D10(20), {1, 3, 1}, {1, 3, 1}, {1, 3, 4}, k2D10(20), kA, k2D10(20),
-         k2D10(20), k2D10(20), k2D10(20), k2D10(20), k2D10(20)}},
+      {{{{1, 3, 2},
+         k2D10(20),
+         k2D10(20),
+         {1, 3, 1},
+         {1, 3, 1},
+         {1, 3, 4},
+         k2D10(20),
+         kA,
+         k2D10(20),
+         k2D10(20),
+         k2D10(20),
+         k2D10(20),
+         k2D10(20),
+         k2D10(20)}},
        {1, 3, 1},
        {3, 6, 0},
        {3, 10, 0},
        {{21, 50}, {31, 40}}},
       // Elf: fate is D3-1, raised to 1 below (see RollFate).
-      {{{{1, 3, 2}, k2D10(20), k2D10(30), {1, 3, 1}, {1, 3, 1}, {1, 3, 3}, k2D10(50), kA, k2D10(30),
-         k2D10(30), k2D10(40), k2D10(40), k2D10(30), k2D10(30)}},
+      {{{{1, 3, 2},
+         k2D10(20),
+         k2D10(30),
+         {1, 3, 1},
+         {1, 3, 1},
+         {1, 3, 3},
+         k2D10(50),
+         kA,
+         k2D10(30),
+         k2D10(30),
+         k2D10(40),
+         k2D10(40),
+         k2D10(30),
+         k2D10(30)}},
        {1, 3, -1},
        {5, 12, 0},
        {5, 20, 0},
        {{41, 210}, {91, 200}, {141, 190}}},
       // Dwarf
-      {{{{1, 2, 2}, k2D10(30), k2D10(10), {1, 3, 1}, {1, 3, 2}, {1, 3, 5}, k2D10(10), kA, k2D10(10),
-         k2D10(40), k2D10(20), k2D10(40), k2D10(40), k2D10(10)}},
+      {{{{1, 2, 2},
+         k2D10(30),
+         k2D10(10),
+         {1, 3, 1},
+         {1, 3, 2},
+         {1, 3, 5},
+         k2D10(10),
+         kA,
+         k2D10(10),
+         k2D10(40),
+         k2D10(20),
+         k2D10(40),
+         k2D10(40),
+         k2D10(10)}},
        {1, 3, 0},
        {4, 12, 0},
        {5, 20, 0},
        {{41, 130}, {71, 100}}},
       // Halfling
-      {{{{1, 2, 2}, k2D10(10), k2D10(20), {1, 3, 0}, {1, 3, 0}, {1, 3, 3}, k2D10(40), kA, k2D10(30),
-         k2D10(10), k2D10(20), k2D10(10), k2D10(30), k2D10(30)}},
+      {{{{1, 2, 2},
+         k2D10(10),
+         k2D10(20),
+         {1, 3, 0},
+         {1, 3, 0},
+         {1, 3, 3},
+         k2D10(40),
+         kA,
+         k2D10(30),
+         k2D10(10),
+         k2D10(20),
+         k2D10(10),
+         k2D10(30),
+         k2D10(30)}},
        {1, 4, 0},
        {5, 12, 0},
        {5, 6, 0},
        {{41, 70}}},
       // Gnome
-      {{{{1, 2, 2}, k2D10(30), k2D10(10), {1, 3, 1}, {1, 3, 0}, {1, 3, 4}, k2D10(20), kA, k2D10(20),
-         k2D10(30), k2D10(20), k2D10(20), k2D10(30), k2D10(20)}},
+      {{{{1, 2, 2},
+         k2D10(30),
+         k2D10(10),
+         {1, 3, 1},
+         {1, 3, 0},
+         {1, 3, 4},
+         k2D10(20),
+         kA,
+         k2D10(20),
+         k2D10(30),
+         k2D10(20),
+         k2D10(20),
+         k2D10(30),
+         k2D10(20)}},
        {1, 3, 0},
        {4, 10, 0},
        {4, 20, 0},
@@ -76,7 +138,9 @@ const std::array<RaceTable, 5>& Tables() {
   return kTables;
 }
 
-int Rolled(Dice& dice, const Roll& roll) { return RollDice(dice, roll.count, roll.sides, roll.plus); }
+int Rolled(Dice& dice, const Roll& roll) {
+  return RollDice(dice, roll.count, roll.sides, roll.plus);
+}
 
 // One pass: the profile, fate, age, allowance and flags, all rolled anew.
 void RollOnce(Character& character, const RaceTable& table, Dice& dice) {

@@ -33,10 +33,10 @@ inline constexpr NameList kDwarfFemale{"Dwarf-f.nam", kHumanDie, NameForm::kSing
 
 // Every name list the rules read.
 inline constexpr std::array<NameList, 11> kNameLists = {
-    name_list::kHumanMale,     name_list::kHumanFemale,   name_list::kCompoundMale,
-    name_list::kCompoundFemale, name_list::kScholarMale,  name_list::kScholarFemale,
-    name_list::kElfPrefix,     name_list::kElfMaleSuffix, name_list::kElfFemaleSuffix,
-    name_list::kDwarfMale,     name_list::kDwarfFemale,
+    name_list::kHumanMale,      name_list::kHumanFemale,   name_list::kCompoundMale,
+    name_list::kCompoundFemale, name_list::kScholarMale,   name_list::kScholarFemale,
+    name_list::kElfPrefix,      name_list::kElfMaleSuffix, name_list::kElfFemaleSuffix,
+    name_list::kDwarfMale,      name_list::kDwarfFemale,
 };
 
 }  // namespace chargen

@@ -51,7 +51,8 @@ void GetName(Character& character, const DataFiles& files, Dice& dice) {
   const bool male = character.Gender == "Male";
   if (character.Race == race::kElf) {
     std::string prefix = Draw(files, name_list::kElfPrefix, dice);
-    character.Name = prefix + Draw(files, male ? name_list::kElfMaleSuffix : name_list::kElfFemaleSuffix, dice);
+    character.Name =
+        prefix + Draw(files, male ? name_list::kElfMaleSuffix : name_list::kElfFemaleSuffix, dice);
   } else if (character.Race == race::kDwarf) {
     character.Name = Draw(files, male ? name_list::kDwarfMale : name_list::kDwarfFemale, dice);
   } else {

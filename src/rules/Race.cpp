@@ -21,7 +21,8 @@ void RandomRace(Character& character, Dice& dice) {
   }
 }
 
-void GetRace(Character& character, const std::string& race_choice, Dice& dice, const std::string& class_choice) {
+void GetRace(Character& character, const std::string& race_choice, Dice& dice,
+             const std::string& class_choice) {
   if (race_choice == kRandom) {
     do {
       RandomRace(character, dice);

@@ -59,7 +59,8 @@ std::string SkillListOf(const std::string& career_class) {
 
 void GetBasicSkills(Character& character, const DataFiles& files, Dice& dice) {
   const std::string list = SkillListOf(character.CareerClass);
-  if (list.empty()) throw Error("There is no skill list for the class \"" + character.CareerClass + "\"");
+  if (list.empty())
+    throw Error("There is no skill list for the class \"" + character.CareerClass + "\"");
 
   int next = GiveRacialSkills(character, dice);
   for (int fruitless = 0; next <= character.SkillAllowance && fruitless < kFruitlessSkillDraws;) {

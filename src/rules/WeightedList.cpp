@@ -25,7 +25,8 @@ WeightedDraw::WeightedDraw(TextFile file, int roll, int columns, int column) {
 WeightedDraw::WeightedDraw(const NumberedLines& lines, int roll, int column) {
   // A column the lines do not have reads as 0 on every line.
   const bool column_read = column >= 1 && column <= lines.Columns();
-  const std::size_t line = column_read ? lines.FirstReaching(column, roll) : (roll <= 0 ? 0 : lines.Size());
+  const std::size_t line =
+      column_read ? lines.FirstReaching(column, roll) : (roll <= 0 ? 0 : lines.Size());
   if (line < lines.Size()) {
     drawn_ = true;
     text_ = lines.Text(line);

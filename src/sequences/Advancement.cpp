@@ -35,9 +35,10 @@ void ChooseExit(Character& character, const std::string& career_choice, Dice& di
   }
 }
 
-void ChooseBasicCareer(Character& character, const AdvancementChoices& choices, const DataFiles& files,
-                       Dice& dice) {
-  character.NewCareerClass = choices.CareerClass == kRandom ? RandomNewCareerClass(dice) : choices.CareerClass;
+void ChooseBasicCareer(Character& character, const AdvancementChoices& choices,
+                       const DataFiles& files, Dice& dice) {
+  character.NewCareerClass =
+      choices.CareerClass == kRandom ? RandomNewCareerClass(dice) : choices.CareerClass;
   if (choices.NewCareer == kRandom) {
     RandomNewBasicCareer(character, files, dice);
   } else {
@@ -49,8 +50,8 @@ bool HasTrueAdvancements(const Character& character) {
   return LeadsSomewhere(character.CareerExits[1], character.ExitCount);
 }
 
-void RunAdvancement(Character& character, const AdvancementChoices& choices, const GenerationOptions& options,
-                    const DataFiles& source, Dice& dice) {
+void RunAdvancement(Character& character, const AdvancementChoices& choices,
+                    const GenerationOptions& options, const DataFiles& source, Dice& dice) {
   const CommandFiles files(source);  // each data file read at most once in the command
   const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
   if (true_advancement && !HasTrueAdvancements(character)) throw Error(kNoTrueAdvancements);

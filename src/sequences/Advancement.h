@@ -34,8 +34,8 @@ inline const std::string kNoTrueAdvancements = "Career has no true advancements"
 // All or nothing: a run that fails throws (Error, Error) and leaves
 // the character exactly as it was. A True Advancement from a career without
 // exits is refused with kNoTrueAdvancements.
-void RunAdvancement(Character& character, const AdvancementChoices& choices, const GenerationOptions& options,
-                    const DataFiles& files, Dice& dice);
+void RunAdvancement(Character& character, const AdvancementChoices& choices,
+                    const GenerationOptions& options, const DataFiles& files, Dice& dice);
 
 // Whether the current career has exits to take ("nil" marks none).
 bool HasTrueAdvancements(const Character& character);

@@ -9,8 +9,8 @@
 
 namespace chargen {
 
-void RunCreation(Character& character, const CreationChoices& choices, const GenerationOptions& options,
-                 const DataFiles& source, Dice& dice) {
+void RunCreation(Character& character, const CreationChoices& choices,
+                 const GenerationOptions& options, const DataFiles& source, Dice& dice) {
   // Each data file is read at most once in the command.
   const CommandFiles files(source);
   // A chosen Gnome Ranger is refused before a die is rolled; a chosen Ranger of

@@ -30,7 +30,8 @@ void to_json(Json& json, const Character& c) {
                    [&](const Number& m) { value = c.*m.Field; },
                    [&](const ProfileOf& m) {
                      value = Json::object();
-                     for (const auto& [field, name] : kProfileOrder) value[std::string(name)] = (c.*m.Field).*field;
+                     for (const auto& [field, name] : kProfileOrder)
+                       value[std::string(name)] = (c.*m.Field).*field;
                    },
                    [&](const Exits&) {
                      value = Json::array();
@@ -53,7 +54,8 @@ void from_json(const Json& json, Character& c) {
                    [&](const ListEntry& m) { (c.*m.List).Set(m.Number, value.get<std::string>()); },
                    [&](const List& m) {
                      c.*m.Count = 0;
-                     for (const Json& entry : value) (c.*m.Entries).Set(++(c.*m.Count), entry.get<std::string>());
+                     for (const Json& entry : value)
+                       (c.*m.Entries).Set(++(c.*m.Count), entry.get<std::string>());
                    },
                    [&](const Number& m) { c.*m.Field = value.get<std::int32_t>(); },
                    [&](const ProfileOf& m) {
@@ -64,8 +66,9 @@ void from_json(const Json& json, Character& c) {
                    [&](const Exits&) {
                      c.ExitCount = 0;
                      for (const Json& exit : value) {
-                       c.CareerExits.Set(++c.ExitCount, ExitEntryOf(exit.at(kCareerKey).get<std::string>(),
-                                                                    exit.at(kFileCodeKey).get<std::string>()));
+                       c.CareerExits.Set(++c.ExitCount,
+                                         ExitEntryOf(exit.at(kCareerKey).get<std::string>(),
+                                                     exit.at(kFileCodeKey).get<std::string>()));
                      }
                    },
                },

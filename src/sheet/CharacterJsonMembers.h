@@ -76,6 +76,8 @@ template <typename... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 
 // Whether the character's exits are written: they lead somewhere.
-inline bool ExitsLead(const Character& c) { return LeadsSomewhere(c.CareerExits[1], c.ExitCount); }
+inline bool ExitsLead(const Character& c) {
+  return LeadsSomewhere(c.CareerExits[1], c.ExitCount);
+}
 
 }  // namespace chargen::character_json

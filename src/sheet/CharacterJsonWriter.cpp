@@ -23,18 +23,21 @@ using namespace character_json;
 // end closing the member before it, or the brace that opens the object, then
 // the key. Made once, so that each is put whole.
 std::string Opening(bool first, std::string_view indent, std::string_view key) {
-  return std::string(first ? "{" : ",") + "\n" + std::string(indent) + "\"" + std::string(key) + "\": ";
+  return std::string(first ? "{" : ",") + "\n" + std::string(indent) + "\"" + std::string(key) +
+         "\": ";
 }
 
 const std::array<std::string, kMembers.size()> kMemberOpenings = [] {
   std::array<std::string, kMembers.size()> openings;
-  for (std::size_t i = 0; i < kMembers.size(); ++i) openings[i] = Opening(i == 0, "  ", kMembers[i].Key);
+  for (std::size_t i = 0; i < kMembers.size(); ++i)
+    openings[i] = Opening(i == 0, "  ", kMembers[i].Key);
   return openings;
 }();
 
 const std::array<std::string, kProfileOrder.size()> kCharacteristicOpenings = [] {
   std::array<std::string, kProfileOrder.size()> openings;
-  for (std::size_t i = 0; i < kProfileOrder.size(); ++i) openings[i] = Opening(i == 0, "    ", kProfileOrder[i].name);
+  for (std::size_t i = 0; i < kProfileOrder.size(); ++i)
+    openings[i] = Opening(i == 0, "    ", kProfileOrder[i].name);
   return openings;
 }();
 
@@ -113,12 +116,23 @@ class JsonWriter {
  private:
   void Control(char c) {
     switch (c) {
-      case '\b': out_.Put("\\b"); return;
-      case '\t': out_.Put("\\t"); return;
-      case '\n': out_.Put("\\n"); return;
-      case '\f': out_.Put("\\f"); return;
-      case '\r': out_.Put("\\r"); return;
-      default: break;
+      case '\b':
+        out_.Put("\\b");
+        return;
+      case '\t':
+        out_.Put("\\t");
+        return;
+      case '\n':
+        out_.Put("\\n");
+        return;
+      case '\f':
+        out_.Put("\\f");
+        return;
+      case '\r':
+        out_.Put("\\r");
+        return;
+      default:
+        break;
     }
     static const char kHex[] = "0123456789abcdef";
     out_.Put("\\u00");
@@ -147,15 +161,16 @@ bool AllAscii(const Character& c) {
   };
   bool all_ascii = true;
   for (const Member& member : kMembers) {
-    all_ascii = all_ascii && std::visit(Overloaded{
-                                            [&](const Text& m) { return ascii(c.*m.Field); },
-                                            [&](const ListEntry& m) { return ascii((c.*m.List)[m.Number]); },
-                                            [&](const List& m) { return all(c.*m.Entries, c.*m.Count); },
-                                            [](const Number&) { return true; },
-                                            [](const ProfileOf&) { return true; },
-                                            [&](const Exits&) { return all(c.CareerExits, c.ExitCount); },
-                                        },
-                                        member.Field);
+    all_ascii = all_ascii &&
+                std::visit(Overloaded{
+                               [&](const Text& m) { return ascii(c.*m.Field); },
+                               [&](const ListEntry& m) { return ascii((c.*m.List)[m.Number]); },
+                               [&](const List& m) { return all(c.*m.Entries, c.*m.Count); },
+                               [](const Number&) { return true; },
+                               [](const ProfileOf&) { return true; },
+                               [&](const Exits&) { return all(c.CareerExits, c.ExitCount); },
+                           },
+                           member.Field);
   }
   return all_ascii;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/ExitEntry.h"
 #include "model/Error.h"
+#include "model/ExitEntry.h"
 #include "sheet/FolderWriter.h"
 #include "sheet/ReplacingFile.h"
 
@@ -22,15 +22,15 @@ enum class Row { kInitial, kAdvances, kCurrent };
 
 // The blanks before each value of a profile row, in profile order (none
 // before M); the current row has one blank fewer before W.
-constexpr std::array<std::string_view, 14> kSeparators = {"",   "  ", "  ", "  ", "  ", "  ", "  ",
-                                                           "  ", "   ", "  ", "   ", "  ", "  ", "   "};
+constexpr std::array<std::string_view, 14> kSeparators = {
+    "", "  ", "  ", "  ", "  ", "  ", "  ", "  ", "   ", "  ", "   ", "  ", "  ", "   "};
 constexpr std::size_t kW = 5;
 
 // Whether a value takes one more blank when it is below 10, so that one digit
 // is as wide as two: the percentage advances (WS, BS, I, Dex, Ld, Int, Cl, WP,
 // Fel), and the current W.
-constexpr std::array<bool, 14> kPaddedAdvance = {false, true, true,  false, false, false, true,
-                                                 false, true, true,  true,  true,  true,  true};
+constexpr std::array<bool, 14> kPaddedAdvance = {false, true, true, false, false, false, true,
+                                                 false, true, true, true,  true,  true,  true};
 
 bool Padded(Row row, std::size_t index) {
   if (row == Row::kAdvances) return kPaddedAdvance[index];
@@ -43,7 +43,8 @@ void PutProfileRow(std::string& out, const Profile& profile, Row row) {
   char* at = line;
   for (std::size_t i = 0; i < kProfileOrder.size(); ++i) {
     const std::int32_t value = profile.*kProfileOrder[i].member;
-    const std::string_view separator = (row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i];
+    const std::string_view separator =
+        (row == Row::kCurrent && i == kW) ? std::string_view(" ") : kSeparators[i];
     at = std::copy(separator.begin(), separator.end(), at);
     if (i > 0 && Padded(row, i) && value < 10) *at++ = ' ';
     if (value >= 0 && value < 10) {

@@ -17,14 +17,17 @@ FolderWriter::FolderWriter(const std::filesystem::path& folder) : shown_(folder.
   if (folder_fd_ < 0) throw Error::FromErrno(-folder_fd_, shown_);
 }
 
-FolderWriter::~FolderWriter() { ::close(folder_fd_); }
+FolderWriter::~FolderWriter() {
+  ::close(folder_fd_);
+}
 
 namespace {
 
 // Gives the new file the name unless a file has it already: returns 0,
 // EEXIST, or another error number.
 int Claim(int folder_fd, const std::string& from, const std::string& name) {
-  if (::renameat2(folder_fd, from.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (::renameat2(folder_fd, from.c_str(), folder_fd, name.c_str(), RENAME_NOREPLACE) == 0)
+    return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   // A file system that cannot rename without replacing can still link so.
   if (::linkat(folder_fd, from.c_str(), folder_fd, name.c_str(), 0) != 0) return errno;
@@ -34,7 +37,8 @@ int Claim(int folder_fd, const std::string& from, const std::string& name) {
 
 }  // namespace
 
-std::string FolderWriter::Write(const std::string& stem, const std::string& extension, std::string_view content) {
+std::string FolderWriter::Write(const std::string& stem, const std::string& extension,
+                                std::string_view content) {
   const std::string first_name = FittedFileName(stem, extension);
   std::string temporary;
   const int fd = CreateNewFile(folder_fd_, temporary);
@@ -52,7 +56,8 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
 
   std::uint64_t& next = next_.try_emplace(stem + '/' + extension, 1).first->second;
   for (;; ++next) {
-    const std::string name = next == 1 ? first_name : FittedFileName(stem, "." + std::to_string(next) + extension);
+    const std::string name =
+        next == 1 ? first_name : FittedFileName(stem, "." + std::to_string(next) + extension);
     error_number = Claim(folder_fd_, temporary, name);
     if (error_number == EEXIST) continue;
     if (error_number != 0) fail(error_number, name);
@@ -65,7 +70,6 @@ std::string FolderWriter::Write(const std::string& stem, const std::string& exte
 void FolderWriter::Finish() {
   if (::syncfs(folder_fd_) != 0) throw Error::FromErrno(errno, shown_);
 }
-
 
 std::string FittedFileName(const std::string& stem, const std::string& suffix) {
   if (stem.size() + suffix.size() <= kLongestFileName) return stem + suffix;

@@ -23,7 +23,8 @@ class FolderWriter {
   FolderWriter& operator=(const FolderWriter&) = delete;
 
   // Returns the name the content was written under.
-  std::string Write(const std::string& stem, const std::string& extension, std::string_view content);
+  std::string Write(const std::string& stem, const std::string& extension,
+                    std::string_view content);
   // Makes every file written and named so far lasting (one sync for them all).
   void Finish();
 

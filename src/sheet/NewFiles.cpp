@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -58,8 +58,8 @@ std::string NewFileName() {
   static std::uint64_t state = [] {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return (static_cast<std::uint64_t>(::getpid()) << 32) ^ static_cast<std::uint64_t>(now.tv_nsec) ^
-           (static_cast<std::uint64_t>(now.tv_sec) << 20);
+    return (static_cast<std::uint64_t>(::getpid()) << 32) ^
+           static_cast<std::uint64_t>(now.tv_nsec) ^ (static_cast<std::uint64_t>(now.tv_sec) << 20);
   }();
   state += 0x9E3779B97F4A7C15ULL;  // splitmix64
   std::uint64_t mixed = state;
@@ -108,7 +108,9 @@ int OpenFolder(const std::string& folder) {
 
 // The file is in place either way, so a failed sync (a folder opened by path
 // only cannot be synced) is no failure of the write.
-void SyncFolder(int folder_fd) { [[maybe_unused]] const int ignored = ::fsync(folder_fd); }
+void SyncFolder(int folder_fd) {
+  [[maybe_unused]] const int ignored = ::fsync(folder_fd);
+}
 
 std::string NewFileFailure(int error_number) {
   return error_number == EPIPE ? WriteFailureMessage(error_number) : MessageForErrno(error_number);
@@ -117,7 +119,8 @@ std::string NewFileFailure(int error_number) {
 void RemoveNewFilesOnSignals() {
   for (const int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction current {};
-    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    if (::sigaction(signal_number, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+      continue;
     struct sigaction action {};
     action.sa_handler = RemoveNewFilesAndDie;
     sigemptyset(&action.sa_mask);

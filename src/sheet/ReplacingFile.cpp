@@ -54,12 +54,14 @@ int DescriptorNamed(const std::string& absolute) {
   if (absolute == "/dev/stdin") return 0;
   if (absolute == "/dev/stdout") return 1;
   if (absolute == "/dev/stderr") return 2;
-  for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
-                                    std::string("/proc/thread-self/fd/"),
-                                    "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
+  for (const std::string& prefix :
+       {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+        std::string("/proc/thread-self/fd/"), "/proc/" + std::to_string(::getpid()) + "/fd/"}) {
     if (absolute.rfind(prefix, 0) != 0) continue;
     const std::string number = absolute.substr(prefix.size());
-    if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+    if (number.empty() || number.size() > 9 ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+      return -1;
     return std::stoi(number);
   }
   return -1;
@@ -103,8 +105,9 @@ ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
     const ssize_t length = ::readlink(path.c_str(), leads_to.data(), leads_to.size());
     if (length < 0) throw Error::FromErrno(errno, shown);
     leads_to.resize(static_cast<std::size_t>(length));
-    path = (leads_to.empty() || leads_to[0] != '/') ? (std::filesystem::path(FolderOf(path)) / leads_to).string()
-                                                      : leads_to;
+    path = (leads_to.empty() || leads_to[0] != '/')
+               ? (std::filesystem::path(FolderOf(path)) / leads_to).string()
+               : leads_to;
   }
   throw Error::FromErrno(ELOOP, shown);
 }
@@ -131,7 +134,8 @@ ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.fi
       break;
   }
   name_ = std::filesystem::path(target.path).filename().string();
-  if (name_.empty() || name_ == "." || name_ == "..") throw Error(io_message::kInvalidFilename, shown_);
+  if (name_.empty() || name_ == "." || name_ == "..")
+    throw Error(io_message::kInvalidFilename, shown_);
   folder_fd_ = OpenFolder(FolderOf(target.path));
   if (folder_fd_ < 0) throw Error::FromErrno(-folder_fd_, shown_);
   try {
@@ -147,7 +151,8 @@ void ReplacingFile::Replace(const ResolvedTarget& target) {
   if (created < 0) {
     temporary_.clear();
     const int error_number = -created;
-    const bool folder_refused = error_number == EACCES || error_number == EPERM || error_number == EROFS;
+    const bool folder_refused =
+        error_number == EACCES || error_number == EPERM || error_number == EROFS;
     if (target.kind == TargetKind::kRegular && folder_refused) {
       // The folder is closed to new files but the file itself may be writable.
       OpenInPlace(target.path, false);
@@ -161,7 +166,8 @@ void ReplacingFile::Replace(const ResolvedTarget& target) {
     // Keep who owns the file and who may read it. The owner is kept only where
     // the writer may give files away (root); the group where it belongs to it.
     if (::fchown(fd_, target.status.st_uid, target.status.st_gid) != 0) {
-      [[maybe_unused]] const int ignored = ::fchown(fd_, static_cast<uid_t>(-1), target.status.st_gid);
+      [[maybe_unused]] const int ignored =
+          ::fchown(fd_, static_cast<uid_t>(-1), target.status.st_gid);
     }
     if (::fchmod(fd_, target.status.st_mode & 07777) != 0) Fail(errno);
   } else if (::fchmod(fd_, NewFileMode()) != 0) {

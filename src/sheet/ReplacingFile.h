@@ -42,9 +42,9 @@ class ReplacingFile {
   void Flush();
   [[noreturn]] void Fail(int error_number);
 
-  std::string shown_;   // the target's file name, for messages
-  int folder_fd_ = -1;  // the target's folder, when replacing
-  std::string name_;    // the target's name in that folder
+  std::string shown_;      // the target's file name, for messages
+  int folder_fd_ = -1;     // the target's folder, when replacing
+  std::string name_;       // the target's name in that folder
   std::string temporary_;  // the new file's name in that folder; empty in place
   int slot_ = -1;          // where a signal finds the new file to remove it
   int fd_ = -1;

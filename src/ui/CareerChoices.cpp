@@ -19,7 +19,8 @@ void CareerChoices::ClassChange() {
     career_box_->setEditText(kRandomItem);
     try {
       const chargen::DataFiles& files = host_.Files();
-      for (const std::string& career : chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
+      for (const std::string& career :
+           chargen::ListBasicCareers(files.Open(chargen::ClassFileOf(Text(class_box_))))) {
         AddDataItem(career_box_, career);
       }
     } catch (const chargen::Error& error) {

@@ -21,7 +21,8 @@ CharacterView ViewOf(const chargen::Character& c) {
   CharacterView view;
   view.name_panel = ToQt(c.Name + ",  " + c.Gender + " " + c.Race + " " + c.CareerPath[0]);
   const chargen::Profile advances = chargen::Difference(c.CurrentProfile, c.InitialProfile);
-  const std::array<const chargen::Profile*, 3> rows = {&c.InitialProfile, &advances, &c.CurrentProfile};
+  const std::array<const chargen::Profile*, 3> rows = {&c.InitialProfile, &advances,
+                                                       &c.CurrentProfile};
   for (std::size_t row = 0; row < rows.size(); ++row) {
     for (std::size_t column = 0; column < chargen::kProfileOrder.size(); ++column) {
       view.stats[row][column] = QString::number(rows[row]->*chargen::kProfileOrder[column].member);
@@ -55,7 +56,8 @@ WindowState StateOf(const chargen::ProgramValues& program, bool has_character, b
                     const AdvancementHistory& history) {
   WindowState state;
   state.title = ToQt(chargen::kWindowCaption);
-  if (!program.SaveFileName.empty()) state.title += " - " + QFileInfo(ToQt(program.SaveFileName)).fileName();
+  if (!program.SaveFileName.empty())
+    state.title += " - " + QFileInfo(ToQt(program.SaveFileName)).fileName();
   state.title += QStringLiteral("[*]");
   state.modified = has_character && !program.Saved;
   state.sheet_commands = has_character;

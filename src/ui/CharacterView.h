@@ -34,8 +34,8 @@ CharacterView ViewOf(const chargen::Character& character);
 
 // The title bar and which commands the window offers.
 struct WindowState {
-  QString title;          // ends in "[*]", where Qt puts the unsaved mark
-  bool modified = false;  // the unsaved mark shows
+  QString title;                // ends in "[*]", where Qt puts the unsaved mark
+  bool modified = false;        // the unsaved mark shows
   bool sheet_commands = false;  // Save, Save As, Print, Export PDF and Copy Sheet
   bool advance = false;
   bool undo = false;

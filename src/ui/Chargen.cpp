@@ -31,7 +31,8 @@ void ScrollToTop(QPlainTextEdit* box) {
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter, QWidget* parent)
+TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter,
+               QWidget* parent)
     : QMainWindow(parent), dice_(std::move(dice)), prompter_(std::move(prompter)) {
   controls_ = BuildMainWindowLayout(*this);
   ConnectCommands();
@@ -39,8 +40,8 @@ TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> pr
   program_.StartDirectory = std::filesystem::current_path(error).string();
   files_ = std::make_unique<chargen::FolderFiles>(
       chargen::DataFolder(program_.StartDirectory, chargen::ProgramFolder()));
-  RestoreCheckMarks({controls_.complete_initial_career, controls_.aging, controls_.starter_trappings,
-                     controls_.keep_trappings});
+  RestoreCheckMarks({controls_.complete_initial_career, controls_.aging,
+                     controls_.starter_trappings, controls_.keep_trappings});
   last_save_folder_ = RememberedSaveFolder(QDir::homePath());
   form2_ = std::make_unique<TForm2>(*this, *this);
   form3_ = std::make_unique<TForm3>(*this, *this);
@@ -103,8 +104,8 @@ void TForm1::ShowView(const CharacterView& view) {
 
 void TForm1::ShowState() {
   const WindowState state = StateOf(program_, has_character_, may_advance_, history_);
-  for (QAction* command : {controls_.save_character, controls_.save_as, controls_.print, controls_.export_pdf,
-                           controls_.copy_sheet}) {
+  for (QAction* command : {controls_.save_character, controls_.save_as, controls_.print,
+                           controls_.export_pdf, controls_.copy_sheet}) {
     command->setEnabled(state.sheet_commands);
   }
   controls_.advance_button->setEnabled(state.advance);
@@ -119,7 +120,9 @@ void TForm1::ShowError(const chargen::Error& error) {
   if (!error.File().empty()) {
     QString place = ToQt(error.File());
     if (error.Line() > 0) place += QStringLiteral(":%1").arg(error.Line());
-    text += QStringLiteral("\n\n%1\n\n\"chargen check-data\" lists every problem in the data files.").arg(place);
+    text +=
+        QStringLiteral("\n\n%1\n\n\"chargen check-data\" lists every problem in the data files.")
+            .arg(place);
   }
   QWidget* parent = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
   prompter_->Error(parent, text);
@@ -130,12 +133,15 @@ void TForm1::ShowFailure(const chargen::Error& error) {
   prompter_->Error(parent, ToQt(error.Message() + "."));
 }
 
-void TForm1::ShowWarning(QWidget* over, const QString& message) { prompter_->Warning(over, message); }
+void TForm1::ShowWarning(QWidget* over, const QString& message) {
+  prompter_->Warning(over, message);
+}
 
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  for (QWidget* dialog : {static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form3_.get())}) {
+  for (QWidget* dialog :
+       {static_cast<QWidget*>(form2_.get()), static_cast<QWidget*>(form3_.get())}) {
     if (dialog != nullptr && dialog->isVisible()) dialog->activateWindow();
   }
 }

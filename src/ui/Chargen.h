@@ -27,7 +27,8 @@ class TForm1 : public QMainWindow, public DialogHost {
  public:
   // dice: the source of every roll for the whole run; prompter: every message
   // box and the save dialog.
-  TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter, QWidget* parent = nullptr);
+  TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> prompter,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
   // What the window holds, to read.

@@ -1,7 +1,7 @@
 #include "ui/Chargen2.h"
 
-#include <QHideEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QPushButton>
 
 #include "careers/CareerFiles.h"
@@ -21,7 +21,8 @@ const QStringList kGenders = {"Random", "Female", "Male"};
 QStringList ClassItemsFor(const std::string& race) {
   QStringList items;
   for (const std::string& choice : chargen::CareerClassChoices()) {
-    if (choice == chargen::kRandom || chargen::RaceMayTakeClass(race, choice)) items << ToQt(choice);
+    if (choice == chargen::kRandom || chargen::RaceMayTakeClass(race, choice))
+      items << ToQt(choice);
   }
   return items;
 }
@@ -35,14 +36,19 @@ TForm2::TForm2(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   MakeLabel(panel, "RaceLabel", QStringLiteral("Race"), {55, 24, 26, 13}, right);
   race_box_ = MakeChoiceBox(panel, "RaceBox", kRaces, {96, 24, 153, 21}, [this] { RaceChange(); });
   MakeLabel(panel, "GenderLabel", QStringLiteral("Gender"), {46, 56, 35, 13}, right);
-  gender_box_ = MakeChoiceBox(panel, "GenderBox", kGenders, {96, 56, 153, 21}, [this] { GenderChange(); });
+  gender_box_ =
+      MakeChoiceBox(panel, "GenderBox", kGenders, {96, 56, 153, 21}, [this] { GenderChange(); });
   MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {24, 88, 59, 13}, right);
-  class_box_ = MakeChoiceBox(panel, "ClassBox", kClassItems, {96, 88, 153, 21}, [this] { ClassChange(); });
-  career_label_ = MakeLabel(panel, "CareerLabel", QStringLiteral("Initial Career"), {23, 120, 58, 13}, right);
+  class_box_ =
+      MakeChoiceBox(panel, "ClassBox", kClassItems, {96, 88, 153, 21}, [this] { ClassChange(); });
+  career_label_ =
+      MakeLabel(panel, "CareerLabel", QStringLiteral("Initial Career"), {23, 120, 58, 13}, right);
   career_label_->setEnabled(false);
-  career_box_ = MakeChoiceBox(panel, "CareerBox", {"Random"}, {96, 120, 153, 21}, [this] { CareerBoxChange(); });
+  career_box_ = MakeChoiceBox(panel, "CareerBox", {"Random"}, {96, 120, 153, 21},
+                              [this] { CareerBoxChange(); });
   career_box_->setEnabled(false);
-  subcareer_label_ = MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {32, 152, 49, 13}, right);
+  subcareer_label_ =
+      MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {32, 152, 49, 13}, right);
   subcareer_label_->setEnabled(false);
   subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {96, 152, 153, 21}, [] {});
   subcareer_box_->setEnabled(false);
@@ -51,8 +57,8 @@ TForm2::TForm2(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   run_button_->setGeometry(72, 208, 113, 33);
   run_button_->setDefault(true);
   connect(run_button_, &QPushButton::clicked, this, &TForm2::RunButtonClick);
-  careers_ = std::make_unique<CareerChoices>(host_, class_box_, career_label_, career_box_, subcareer_label_,
-                                             subcareer_box_);
+  careers_ = std::make_unique<CareerChoices>(host_, class_box_, career_label_, career_box_,
+                                             subcareer_label_, subcareer_box_);
 
   setTabOrder(run_button_, race_box_);
   setTabOrder(race_box_, class_box_);
@@ -61,10 +67,13 @@ TForm2::TForm2(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   setTabOrder(career_box_, subcareer_box_);
 }
 
-void TForm2::Open() { ShowOver(this, &owner_); }
+void TForm2::Open() {
+  ShowOver(this, &owner_);
+}
 
 void TForm2::RaceChange() {
-  if (!kRaces.mid(1).contains(race_box_->currentText())) race_box_->setEditText(QStringLiteral("Random"));
+  if (!kRaces.mid(1).contains(race_box_->currentText()))
+    race_box_->setEditText(QStringLiteral("Random"));
   const std::string race = Text(race_box_);
   const std::string career_class = Text(class_box_);
   if (chargen::IsCareerClass(career_class) && !chargen::RaceMayTakeClass(race, career_class)) {
@@ -91,11 +100,13 @@ void TForm2::ShowCareerOdds() {
   ShowInitialCareerOdds(career_box_, host_.Files(), Text(race_box_), Text(class_box_));
 }
 
-void TForm2::CareerBoxChange() { careers_->CareerChange(); }
+void TForm2::CareerBoxChange() {
+  careers_->CareerChange();
+}
 
 void TForm2::RunButtonClick() {
-  const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_), Text(career_box_),
-                                         Text(subcareer_box_)};
+  const chargen::CreationChoices choices{Text(race_box_), Text(gender_box_), Text(class_box_),
+                                         Text(career_box_), Text(subcareer_box_)};
   try {
     host_.GenerateCharacter(choices);
   } catch (const chargen::Error& error) {
@@ -106,7 +117,9 @@ void TForm2::RunButtonClick() {
   close();
 }
 
-void TForm2::FormClose() { host_.DialogClosed(); }
+void TForm2::FormClose() {
+  host_.DialogClosed();
+}
 
 void TForm2::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) FormClose();  // not when minimised

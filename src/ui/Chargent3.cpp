@@ -1,10 +1,10 @@
 #include "ui/Chargent3.h"
 
 #include <QFrame>
-#include <algorithm>
 #include <QHideEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "careers/CareerFiles.h"
 #include "sequences/Advancement.h"
@@ -15,10 +15,12 @@
 
 namespace {
 
-QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QRect place, bool checked) {
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& caption, QRect place,
+                        bool checked) {
   auto* button = new QRadioButton(caption, parent);
   button->setObjectName(name);
-  place.setWidth(std::max(place.width(), button->sizeHint().width()));  // the font is wider than drawn for
+  place.setWidth(
+      std::max(place.width(), button->sizeHint().width()));  // the font is wider than drawn for
   button->setGeometry(place);
   button->setChecked(checked);
   return button;
@@ -30,17 +32,22 @@ TForm3::TForm3(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   QFrame* panel = SetUpDialog(this, "Form3", QStringLiteral("Advancement Control Center"), 257);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New Basic Career"), {72, 24, 113, 17}, false);
-  true_advancement_button_ =
-      MakeRadio(panel, "TrueAdvancementButton", QStringLiteral("True Advancement"), {72, 48, 113, 17}, true);
-  class_label_ = MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {16, 80, 59, 13}, right);
+  new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New Basic Career"),
+                                {72, 24, 113, 17}, false);
+  true_advancement_button_ = MakeRadio(panel, "TrueAdvancementButton",
+                                       QStringLiteral("True Advancement"), {72, 48, 113, 17}, true);
+  class_label_ =
+      MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {16, 80, 59, 13}, right);
   class_label_->setEnabled(false);
-  class_box_ = MakeChoiceBox(panel, "ClassBox", kClassItems, {88, 80, 153, 21}, [this] { ClassChange(); });
+  class_box_ =
+      MakeChoiceBox(panel, "ClassBox", kClassItems, {88, 80, 153, 21}, [this] { ClassChange(); });
   class_box_->setEnabled(false);
-  new_career_label_ = MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Career"), {17, 112, 56, 13}, right);
-  new_career_box_ =
-      MakeChoiceBox(panel, "NewCareerBox", {"Random"}, {88, 112, 153, 21}, [this] { NewCareerBoxChange(); });
-  subcareer_label_ = MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {24, 144, 49, 13}, right);
+  new_career_label_ =
+      MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Career"), {17, 112, 56, 13}, right);
+  new_career_box_ = MakeChoiceBox(panel, "NewCareerBox", {"Random"}, {88, 112, 153, 21},
+                                  [this] { NewCareerBoxChange(); });
+  subcareer_label_ =
+      MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {24, 144, 49, 13}, right);
   subcareer_label_->setEnabled(false);
   subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {88, 144, 153, 21}, [] {});
   subcareer_box_->setEnabled(false);
@@ -67,7 +74,9 @@ TForm3::TForm3(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   setTabOrder(class_box_, subcareer_box_);
 }
 
-bool TForm3::HasNoExits() const { return !chargen::HasTrueAdvancements(character_); }
+bool TForm3::HasNoExits() const {
+  return !chargen::HasTrueAdvancements(character_);
+}
 
 void TForm3::ListExits() {
   const chargen::Character& c = character_;
@@ -95,7 +104,8 @@ void TForm3::Open(const chargen::Character& character) {
     new_career_box_->setEditText(QStringLiteral("Random"));
   } else {
     true_advancement_button_->setEnabled(true);
-    true_advancement_button_->setChecked(true);  // runs TrueAdvancementButtonClick when it was not checked
+    true_advancement_button_->setChecked(
+        true);  // runs TrueAdvancementButtonClick when it was not checked
     class_label_->setEnabled(false);
     class_box_->setEnabled(false);
     class_box_->setEditText(career_class);
@@ -139,7 +149,9 @@ void TForm3::ClassChange() {
   }
 }
 
-void TForm3::NewCareerBoxChange() { careers_->CareerChange(); }
+void TForm3::NewCareerBoxChange() {
+  careers_->CareerChange();
+}
 
 void TForm3::RunButtonClick() {
   const chargen::AdvancementChoices choices{
@@ -156,7 +168,9 @@ void TForm3::RunButtonClick() {
   host_.DialogClosed();
 }
 
-void TForm3::FormClose() { host_.DialogClosed(); }
+void TForm3::FormClose() {
+  host_.DialogClosed();
+}
 
 void TForm3::hideEvent(QHideEvent* event) {
   if (!event->spontaneous()) FormClose();  // not when minimised

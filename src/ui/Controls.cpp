@@ -3,12 +3,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QWindow>
 #include <QStringDecoder>
+#include <QWindow>
 
 #include "careers/Families.h"
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place, Qt::Alignment alignment) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
+                  Qt::Alignment alignment) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(name);
   label->setAlignment(alignment);
@@ -16,8 +17,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
   // would be cut grows away from the side it is aligned to.
   const int needed = label->fontMetrics().horizontalAdvance(caption) + 2;
   if (needed > place.width()) {
-    if (alignment & Qt::AlignRight) place.setLeft(place.right() + 1 - needed);
-    else place.setWidth(needed);
+    if (alignment & Qt::AlignRight)
+      place.setLeft(place.right() + 1 - needed);
+    else
+      place.setWidth(needed);
   }
   label->setGeometry(place);
   return label;
@@ -50,7 +53,8 @@ std::string ItemBytes(const QComboBox* box, int index) {
 
 void AddDataItem(QComboBox* box, const std::string& text) {
   box->addItem(ToQt(text));
-  box->setItemData(box->count() - 1, QByteArray(text.data(), static_cast<qsizetype>(text.size())), kBytesRole);
+  box->setItemData(box->count() - 1, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                   kBytesRole);
 }
 
 std::string Text(const QComboBox* box) {

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFrame>
 #include <QFont>
-#include <QLineEdit>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -33,8 +33,10 @@ QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& i
   box->addItems(items);
   box->setEditText(QStringLiteral("Random"));
   box->setGeometry(place);
-  QObject::connect(box, &QComboBox::textActivated, box, [on_change](const QString&) { on_change(); });
-  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [on_change](const QString&) { on_change(); });
+  QObject::connect(box, &QComboBox::textActivated, box,
+                   [on_change](const QString&) { on_change(); });
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
+                   [on_change](const QString&) { on_change(); });
   return box;
 }
 

@@ -89,7 +89,8 @@ bool TForm1::SaveClick() {
 }
 
 bool TForm1::SaveAsClick() {
-  const QString proposed = QDir(last_save_folder_).filePath(SafeFileName(chargen::ProposedSheetName(character_)));
+  const QString proposed =
+      QDir(last_save_folder_).filePath(SafeFileName(chargen::ProposedSheetName(character_)));
   const std::optional<QString> chosen = prompter_->SaveFileName(this, proposed);
   if (!chosen) return false;  // cancelled: nothing changes
   if (QFileInfo::exists(*chosen) && !prompter_->ReplaceFile(this, *chosen)) return false;
@@ -116,7 +117,8 @@ void TForm1::ShowFromHistory(const chargen::Character& entry) {
 
 void TForm1::CopySheetClick() {
   // Ctrl+C copies a selection in the description first, as text boxes do.
-  if (auto* box = qobject_cast<QPlainTextEdit*>(focusWidget()); box != nullptr && box->textCursor().hasSelection()) {
+  if (auto* box = qobject_cast<QPlainTextEdit*>(focusWidget());
+      box != nullptr && box->textCursor().hasSelection()) {
     box->copy();
     return;
   }
@@ -134,7 +136,8 @@ void TForm1::PrintClick() {
 void TForm1::ExportPdfClick() {
   if (!has_character_) return;
   QString proposed = SafeFileName(chargen::ProposedSheetName(character_));
-  proposed = QDir(last_save_folder_).filePath(proposed.left(proposed.size() - 3) + QStringLiteral("pdf"));
+  proposed =
+      QDir(last_save_folder_).filePath(proposed.left(proposed.size() - 3) + QStringLiteral("pdf"));
   const std::optional<QString> chosen = prompter_->PdfFileName(this, proposed);
   if (!chosen) return;
   if (QFileInfo::exists(*chosen) && !prompter_->ReplaceFile(this, *chosen)) return;

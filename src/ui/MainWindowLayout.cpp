@@ -17,7 +17,7 @@ namespace {
 constexpr int kClientWidth = 625;  // the window less its frame and menu
 constexpr int kClientHeight = 441;
 
-constexpr std::array<const char*, 14> kColumnNames = {"M", "WS", "BS", "S", "T", "W", "I",
+constexpr std::array<const char*, 14> kColumnNames = {"M", "WS",  "BS", "S",   "T",  "W",  "I",
                                                       "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect place, bool bevel = true) {
@@ -69,8 +69,8 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& caption, bool 
   return action;
 }
 
-QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut,
-                     bool enabled = true) {
+QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut, bool enabled = true) {
   QAction* action = MakeAction(menu, name, caption);
   action->setShortcut(shortcut);
   action->setEnabled(enabled);
@@ -79,14 +79,17 @@ QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption, cons
 
 void BuildStats(QWidget* client, MainWindowLayout& layout) {
   QFrame* stats = MakePanel(client, "StatsPanel", {16, 16, 593, 161});
-  layout.name_panel = MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
-  layout.name_panel->setStyleSheet(QStringLiteral("QLabel { background: maroon; color: white; font-weight: bold; }"));
+  layout.name_panel =
+      MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
+  layout.name_panel->setStyleSheet(
+      QStringLiteral("QLabel { background: maroon; color: white; font-weight: bold; }"));
   layout.name_panel->setCursor(Qt::ForbiddenCursor);
   KeepColoursWhenDisabled(stats);
-  QLabel* header = MakeLabel(stats, "HeaderLabel",
-                             QStringLiteral("  M      WS      BS       S        T       W        I         A      "
-                                            "Dex     Ld       Int      Cl       WP     Fel"),
-                             {24, 55, 542, 13});
+  QLabel* header = MakeLabel(
+      stats, "HeaderLabel",
+      QStringLiteral("  M      WS      BS       S        T       W        I         A      "
+                     "Dex     Ld       Int      Cl       WP     Fel"),
+      {24, 55, 542, 13});
   header->setStyleSheet(QStringLiteral("QLabel { color: maroon; }"));
   // The caption places its names with blanks; a little more room per blank
   // puts each over the middle of its column (within 3 pixels) in this font.
@@ -132,9 +135,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
   QFrame* buttons = MakePanel(window.centralWidget(), "ButtonPanel", {0, 400, 625, 41}, false);
-  layout.new_button = MakeButton(buttons, "NewButton", QStringLiteral("&New Character"), {8, 9, 137, 25});
+  layout.new_button =
+      MakeButton(buttons, "NewButton", QStringLiteral("&New Character"), {8, 9, 137, 25});
   layout.new_button->setDefault(true);
-  layout.advance_button = MakeButton(buttons, "AdvanceButton", QStringLiteral("&Advance Character"), {160, 9, 137, 25});
+  layout.advance_button =
+      MakeButton(buttons, "AdvanceButton", QStringLiteral("&Advance Character"), {160, 9, 137, 25});
   layout.advance_button->setEnabled(false);
   layout.exit_button = MakeButton(buttons, "ExitButton", QStringLiteral("&Exit"), {520, 9, 97, 25});
   // Enter presses the button that has the focus, and the default button
@@ -153,34 +158,41 @@ void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
 void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName("File1");
-  layout.new_character = MakeCommand(file, "NewCharacter1", QStringLiteral("&New Character"), QKeySequence::New);
-  layout.save_character =
-      MakeCommand(file, "SaveCharacter1", QStringLiteral("&Save Character"), QKeySequence::Save, false);
+  layout.new_character =
+      MakeCommand(file, "NewCharacter1", QStringLiteral("&New Character"), QKeySequence::New);
+  layout.save_character = MakeCommand(file, "SaveCharacter1", QStringLiteral("&Save Character"),
+                                      QKeySequence::Save, false);
   layout.save_as = MakeCommand(file, "SaveAs1", QStringLiteral("Save &As..."),
                                QKeySequence(QStringLiteral("Ctrl+Shift+S")), false);
   file->addSeparator();
-  layout.print = MakeCommand(file, "Print1", QStringLiteral("&Print..."), QKeySequence::Print, false);
-  layout.export_pdf = MakeCommand(file, "ExportPdf1", QStringLiteral("Export P&DF..."), QKeySequence(), false);
+  layout.print =
+      MakeCommand(file, "Print1", QStringLiteral("&Print..."), QKeySequence::Print, false);
+  layout.export_pdf =
+      MakeCommand(file, "ExportPdf1", QStringLiteral("Export P&DF..."), QKeySequence(), false);
   file->addSeparator();
   layout.exit = MakeAction(file, "Exit1", QStringLiteral("&Exit"));
-  layout.exit->setShortcuts({QKeySequence(QStringLiteral("Alt+F4")), QKeySequence(QStringLiteral("Ctrl+Q"))});
+  layout.exit->setShortcuts(
+      {QKeySequence(QStringLiteral("Alt+F4")), QKeySequence(QStringLiteral("Ctrl+Q"))});
 
   QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
   edit->setObjectName("Edit1");
-  layout.undo =
-      MakeCommand(edit, "UndoAdvancement1", QStringLiteral("&Undo Advancement"), QKeySequence::Undo, false);
-  layout.redo =
-      MakeCommand(edit, "Redo1", QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false);
+  layout.undo = MakeCommand(edit, "UndoAdvancement1", QStringLiteral("&Undo Advancement"),
+                            QKeySequence::Undo, false);
+  layout.redo = MakeCommand(edit, "Redo1", QStringLiteral("&Redo"),
+                            QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false);
   edit->addSeparator();
-  layout.copy_sheet = MakeCommand(edit, "CopySheet1", QStringLiteral("&Copy Sheet"), QKeySequence::Copy, false);
+  layout.copy_sheet =
+      MakeCommand(edit, "CopySheet1", QStringLiteral("&Copy Sheet"), QKeySequence::Copy, false);
 
   QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName("Options1");
-  layout.complete_initial_career =
-      MakeAction(options, "CompleteInitialCareer1", QStringLiteral("Complete Initial Career"), true, true);
+  layout.complete_initial_career = MakeAction(
+      options, "CompleteInitialCareer1", QStringLiteral("Complete Initial Career"), true, true);
   layout.aging = MakeAction(options, "Aging1", QStringLiteral("Aging Character"), true, true);
-  layout.starter_trappings = MakeAction(options, "StarterTrappings1", QStringLiteral("Starter Trappings"), true);
-  layout.keep_trappings = MakeAction(options, "KeepTrappings1", QStringLiteral("Keep Trappings"), true);
+  layout.starter_trappings =
+      MakeAction(options, "StarterTrappings1", QStringLiteral("Starter Trappings"), true);
+  layout.keep_trappings =
+      MakeAction(options, "KeepTrappings1", QStringLiteral("Keep Trappings"), true);
 }
 
 }  // namespace

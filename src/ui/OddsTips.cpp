@@ -18,7 +18,9 @@ std::string WithArticle(const std::string& word) {
   return (vowel ? "an " : "a ") + word;
 }
 
-QString Percent(double probability) { return QString::number(100.0 * probability, 'f', 2) + QLatin1Char('%'); }
+QString Percent(double probability) {
+  return QString::number(100.0 * probability, 'f', 2) + QLatin1Char('%');
+}
 
 // Gives each item of box (after "Random") the tooltip of its chance, or none.
 void ShowTips(QComboBox* box, const std::vector<ItemChance>& chances, const QString& what) {
@@ -26,9 +28,11 @@ void ShowTips(QComboBox* box, const std::vector<ItemChance>& chances, const QStr
   // An item listed twice carries the chance of its name on each line.
   for (const ItemChance& chance : chances) chance_of[chance.Item] = chance.Probability;
   for (int i = 0; i < box->count(); ++i) {
-    const auto chance = i == 0 ? chance_of.end() : chance_of.find(ItemBytes(box, i));  // item 0: "Random"
-    box->setItemData(i, chance == chance_of.end() ? QVariant() : QVariant(Percent(chance->second) + " " + what),
-                     Qt::ToolTipRole);
+    const auto chance =
+        i == 0 ? chance_of.end() : chance_of.find(ItemBytes(box, i));  // item 0: "Random"
+    box->setItemData(
+        i, chance == chance_of.end() ? QVariant() : QVariant(Percent(chance->second) + " " + what),
+        Qt::ToolTipRole);
   }
 }
 
@@ -38,8 +42,8 @@ void ClearTips(QComboBox* box) {
 
 }  // namespace
 
-void ShowInitialCareerOdds(QComboBox* careers, const chargen::DataFiles& files, const std::string& race_choice,
-                           const std::string& career_class) {
+void ShowInitialCareerOdds(QComboBox* careers, const chargen::DataFiles& files,
+                           const std::string& race_choice, const std::string& career_class) {
   try {
     chargen::odds::CareerOdds odds(files);
     const std::string who = race_choice == "Random" ? WithArticle(career_class) + " of any race"
@@ -51,11 +55,12 @@ void ShowInitialCareerOdds(QComboBox* careers, const chargen::DataFiles& files, 
 }
 
 void ShowExitOdds(QComboBox* careers, const chargen::Character& character) {
-  ShowTips(careers, chargen::odds::CareerOdds::ExitItems(character), QStringLiteral("of random advancements"));
+  ShowTips(careers, chargen::odds::CareerOdds::ExitItems(character),
+           QStringLiteral("of random advancements"));
 }
 
-void ShowBasicCareerOdds(QComboBox* careers, const chargen::DataFiles& files, const chargen::Character& character,
-                         const std::string& career_class) {
+void ShowBasicCareerOdds(QComboBox* careers, const chargen::DataFiles& files,
+                         const chargen::Character& character, const std::string& career_class) {
   try {
     chargen::odds::CareerOdds odds(files);
     ShowTips(careers, odds.BasicItems(character.Race, career_class),

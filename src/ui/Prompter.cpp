@@ -15,8 +15,9 @@ void DialogPrompter::Warning(QWidget* parent, const QString& message) {
 }
 
 bool DialogPrompter::ExitWithoutSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QStringLiteral("Exit without save ?"),
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                  QStringLiteral("Exit without save ?"), QMessageBox::Yes | QMessageBox::No,
+                  parent);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
   return box.exec() != QMessageBox::No;
@@ -43,11 +44,13 @@ std::optional<QString> AskFileName(QWidget* parent, const QString& proposed, con
 }  // namespace
 
 std::optional<QString> DialogPrompter::SaveFileName(QWidget* parent, const QString& proposed) {
-  return AskFileName(parent, proposed, QStringLiteral("NPC"), QStringLiteral("Character sheets (*.NPC);;All files (*)"));
+  return AskFileName(parent, proposed, QStringLiteral("NPC"),
+                     QStringLiteral("Character sheets (*.NPC);;All files (*)"));
 }
 
 std::optional<QString> DialogPrompter::PdfFileName(QWidget* parent, const QString& proposed) {
-  return AskFileName(parent, proposed, QStringLiteral("pdf"), QStringLiteral("PDF documents (*.pdf)"));
+  return AskFileName(parent, proposed, QStringLiteral("pdf"),
+                     QStringLiteral("PDF documents (*.pdf)"));
 }
 
 bool DialogPrompter::ChoosePrinter(QWidget* parent, QPrinter& printer) {
@@ -56,7 +59,8 @@ bool DialogPrompter::ChoosePrinter(QWidget* parent, QPrinter& printer) {
 }
 
 bool DialogPrompter::ReplaceFile(QWidget* parent, const QString& path) {
-  return QMessageBox::question(parent, QStringLiteral("Confirm"),
-                               QStringLiteral("%1 already exists.\nReplace it?").arg(QFileInfo(path).fileName()),
-                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return QMessageBox::question(
+             parent, QStringLiteral("Confirm"),
+             QStringLiteral("%1 already exists.\nReplace it?").arg(QFileInfo(path).fileName()),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

@@ -47,7 +47,8 @@ bool PrintSheet(QPrinter& printer, const chargen::Character& character) {
   for (; points > kSmallestPoints; points -= 0.5) {
     const QFontMetricsF metrics(SheetFont(points), &printer);
     if (metrics.lineSpacing() * static_cast<double>(lines.size()) <= area.height() &&
-        metrics.horizontalAdvance(QLatin1Char('M')) * static_cast<double>(longest) <= area.width()) {
+        metrics.horizontalAdvance(QLatin1Char('M')) * static_cast<double>(longest) <=
+            area.width()) {
       break;
     }
   }

@@ -8,7 +8,8 @@
 namespace {
 
 QSettings Settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"), QStringLiteral("chargen"));
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"),
+                   QStringLiteral("chargen"));
 }
 
 const QString kLastSaveFolderKey = QStringLiteral("LastSaveFolder");
@@ -33,4 +34,6 @@ QString RememberedSaveFolder(const QString& otherwise) {
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : otherwise;
 }
 
-void RememberSaveFolder(const QString& folder) { Settings().setValue(kLastSaveFolderKey, folder); }
+void RememberSaveFolder(const QString& folder) {
+  Settings().setValue(kLastSaveFolderKey, folder);
+}

@@ -58,14 +58,15 @@ GenerationOptions Options(bool complete, bool keep = false, bool starter = false
   return options;
 }
 
-const std::string kSoldier = Record("Soldier", "Sergeant  War\r\nScout--Ran\r\n",
-                                    "0 20 15 0 1 2 2 0 0 0 0 0 0 10",
-                                    "100 Swim\r\n50 Dodge Blow\r\n30 Luck\r\n50 Dodge Blow\r\n",
-                                    "100 Bow or Crossbow\r\n80 Hand Weapon\r\n25 Helmet\r\n", "2");
+const std::string kSoldier =
+    Record("Soldier", "Sergeant  War\r\nScout--Ran\r\n", "0 20 15 0 1 2 2 0 0 0 0 0 0 10",
+           "100 Swim\r\n50 Dodge Blow\r\n30 Luck\r\n50 Dodge Blow\r\n",
+           "100 Bow or Crossbow\r\n80 Hand Weapon\r\n25 Helmet\r\n", "2");
 
 MemoryFiles Files(const std::string& warrior_records) {
   MemoryFiles files;
-  files.Add("warrior.car", "10 10 10 10 10 Bailiff\r\n100 100 100 100 100 Soldier\r\n\r\n" + warrior_records);
+  files.Add("warrior.car",
+            "10 10 10 10 10 Bailiff\r\n100 100 100 100 100 Soldier\r\n\r\n" + warrior_records);
   return files;
 }
 
@@ -84,12 +85,14 @@ TEST(AdvanceCareer, EntersTheInitialCareerInFileOrder) {
 
   EXPECT_EQ(c.CareerPath[0], "Soldier");
   EXPECT_EQ(c.CareerPath[1], "Soldier");
-  EXPECT_EQ(ListOf(c.CareerExits, c.ExitCount), (std::vector<std::string>{"Sergeant  War", "Scout--Ran"}));
+  EXPECT_EQ(ListOf(c.CareerExits, c.ExitCount),
+            (std::vector<std::string>{"Sergeant  War", "Scout--Ran"}));
   // WS 31 + 20 in two steps of 10; BS 25 + 15 in two (the second overshoots);
   // T, W and I by ones; Fel by one ten.
   const Profile expected{4, 51, 45, 3, 4, 8, 32, 1, 29, 30, 30, 30, 30, 40};
   EXPECT_EQ(c.CurrentProfile, expected);
-  EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swim", "Dodge Blow", "Luck"}));
+  EXPECT_EQ(ListOf(c.Skills, c.SkillCount),
+            (std::vector<std::string>{"Swim", "Dodge Blow", "Luck"}));
   // 2 + 2 + 1 + 2 + 2 + 1 steps, and Luck through completion.
   EXPECT_EQ(c.ExperienceUsed, 1000 + 100);
   // The class trappings went as the career was entered.
@@ -108,12 +111,14 @@ TEST(AdvanceCareer, WithoutCompletionTakesOnlyWhatTheRollsGive) {
   EXPECT_EQ(c.CurrentProfile, c.InitialProfile);  // the scheme is read and left
   EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swim", "Luck"}));
   EXPECT_EQ(c.ExperienceUsed, 0);
-  EXPECT_EQ(ListOf(c.Trappings, c.TrappingCount), (std::vector<std::string>{"Sword", "Shield", "Bow"}));
+  EXPECT_EQ(ListOf(c.Trappings, c.TrappingCount),
+            (std::vector<std::string>{"Sword", "Shield", "Bow"}));
   EXPECT_EQ(c.GoldCrowns, 12);
 }
 
 TEST(AdvanceCareer, ChargesEverySkillOfAnAdvancementAndNeverGrantsLuck) {
-  ScriptedDice dice({1, 1, 1, 1, 1, 1, 1, 1});  // Dodge Blow; Bow, Sword and their chances; Helmet; 2D6
+  ScriptedDice dice(
+      {1, 1, 1, 1, 1, 1, 1, 1});  // Dodge Blow; Bow, Sword and their chances; Helmet; 2D6
   Character c = Veteran("Bailiff");
   c.CurrentProfile.WS = 60;  // already past initial + 20
   c.NewCareer = "Soldier";
@@ -130,7 +135,8 @@ TEST(AdvanceCareer, ChargesEverySkillOfAnAdvancementAndNeverGrantsLuck) {
 }
 
 TEST(AdvanceCareer, SettlesHeldTrappingsAsTheOptionsSay) {
-  const std::string record = Record("Soldier", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "100 Helmet\r\n");
+  const std::string record =
+      Record("Soldier", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "100 Helmet\r\n");
   const struct {
     bool keep, starter;
     std::vector<std::string> trappings;
@@ -147,14 +153,15 @@ TEST(AdvanceCareer, SettlesHeldTrappingsAsTheOptionsSay) {
     character.TrappingCount = 1;
     character.NewCareer = "Soldier";
     AdvanceCareer(character, {Options(true, c.keep, c.starter)}, Files(record), dice);
-    EXPECT_EQ(ListOf(character.Trappings, character.TrappingCount), c.trappings) << c.keep << c.starter;
+    EXPECT_EQ(ListOf(character.Trappings, character.TrappingCount), c.trappings)
+        << c.keep << c.starter;
     EXPECT_ALL_ROLLS_USED(dice);
   }
 }
 
 TEST(AdvanceCareer, SettlesBowOrCrossbowAndHandWeaponBeforeTheirChance) {
-  const std::string record =
-      Record("Soldier", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "50 Bow or Crossbow\r\n50 Hand Weapon\r\n");
+  const std::string record = Record("Soldier", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "",
+                                    "50 Bow or Crossbow\r\n50 Hand Weapon\r\n");
   const struct {
     std::vector<std::string> held;
     std::vector<int> rolls;
@@ -171,7 +178,8 @@ TEST(AdvanceCareer, SettlesBowOrCrossbowAndHandWeaponBeforeTheirChance) {
     ScriptedDice dice(c.rolls);
     Character character = Recruit();
     character.TrappingCount = 0;
-    for (const std::string& trapping : c.held) character.Trappings.Set(++character.TrappingCount, trapping);
+    for (const std::string& trapping : c.held)
+      character.Trappings.Set(++character.TrappingCount, trapping);
     const std::vector<std::string> before = ListOf(character.Trappings, character.TrappingCount);
     character.NewCareer = "Soldier";
     AdvanceCareer(character, {Options(true, /*keep=*/true)}, Files(record), dice);
@@ -183,8 +191,9 @@ TEST(AdvanceCareer, SettlesBowOrCrossbowAndHandWeaponBeforeTheirChance) {
 }
 
 // Enters career from a file of one record each and returns the character.
-Character Enter(Character c, const std::string& career, const std::string& file, const std::string& record,
-                std::vector<int> rolls, EntryChoices choices = {Options(true, true)}) {
+Character Enter(Character c, const std::string& career, const std::string& file,
+                const std::string& record, std::vector<int> rolls,
+                EntryChoices choices = {Options(true, true)}) {
   ScriptedDice dice(std::move(rolls));
   c.NewCareer = career;
   MemoryFiles files;
@@ -220,8 +229,8 @@ TEST(CareerRules, GiveMagickPointsByKindLevelAndRace) {
     character.MagickLevel = c.magick_level;
     character.MagickPoints = 5;
     character.CareerFileCode = "Mag";
-    const Character after =
-        Enter(character, c.career, "magickal.car", Record(c.career), c.rolls, {Options(true, true), true});
+    const Character after = Enter(character, c.career, "magickal.car", Record(c.career), c.rolls,
+                                  {Options(true, true), true});
     EXPECT_EQ(after.MagickPoints, 5 + c.points) << c.race << " " << c.career;
     EXPECT_EQ(after.MagickLevel, c.level) << c.race << " " << c.career;
   }
@@ -244,9 +253,10 @@ TEST(CareerRules, GiveTheApprenticeMagickPointsAtEveryEntry) {
   EXPECT_EQ(apprentice.MagickLevel, 0);
   Character dwarf = Recruit();
   dwarf.Race = "Dwarf";
-  EXPECT_EQ(Enter(dwarf, "Wizard's Apprentice", "warrior.car", table + Record("Wizard's Apprentice"), {2})
-                .MagickPoints,
-            2);
+  EXPECT_EQ(
+      Enter(dwarf, "Wizard's Apprentice", "warrior.car", table + Record("Wizard's Apprentice"), {2})
+          .MagickPoints,
+      2);
 }
 
 TEST(CareerRules, AddTheExtraTrappingsOfAFewCareers) {
@@ -271,10 +281,11 @@ TEST(CareerRules, AddTheExtraTrappingsOfAFewCareers) {
   for (const auto& c : cases) {
     Character character = Veteran("Soldier");
     character.TrappingCount = 0;
-    for (const std::string& trapping : c.held) character.Trappings.Set(++character.TrappingCount, trapping);
+    for (const std::string& trapping : c.held)
+      character.Trappings.Set(++character.TrappingCount, trapping);
     character.CareerFileCode = "Adv";
-    const Character after =
-        Enter(character, c.career, "advanced.car", Record(c.career), c.rolls, {Options(true, true), true});
+    const Character after = Enter(character, c.career, "advanced.car", Record(c.career), c.rolls,
+                                  {Options(true, true), true});
     std::vector<std::string> expected = c.held;
     expected.insert(expected.end(), c.gained.begin(), c.gained.end());
     EXPECT_EQ(ListOf(after.Trappings, after.TrappingCount), expected) << c.career;
@@ -289,20 +300,19 @@ TEST(CareerRules, SettleTheMoneyOfMerchantServantAndBeggar) {
     std::vector<int> rolls;
     int gold, silver;
   } cases[] = {
-      {"Merchant", 3000, "0", {2}, 2500, 0},
-      {"Merchant", 0, "1", {1, 6}, 2500, 0},
-      {"Servant", 50, "2", {6, 6, 1, 2, 3}, 0, 6},
-      {"Beggar", 50, "0", {4}, 0, 4},
+      {"Merchant", 3000, "0", {2}, 2500, 0},       {"Merchant", 0, "1", {1, 6}, 2500, 0},
+      {"Servant", 50, "2", {6, 6, 1, 2, 3}, 0, 6}, {"Beggar", 50, "0", {4}, 0, 4},
       {"Soldier", 40, "2", {6, 6}, 40, 0},  // a roll below the gold held leaves it
-      {"Soldier", 5, "3", {6, 6, 6}, 18, 0},
-      {"Soldier", 5, "-2", {}, 5, 0},
+      {"Soldier", 5, "3", {6, 6, 6}, 18, 0},       {"Soldier", 5, "-2", {}, 5, 0},
   };
   for (const auto& c : cases) {
     Character character = Veteran("Soldier");
     character.GoldCrowns = c.gold_before;
     character.CareerFileCode = "Adv";
-    const std::string record = Record(c.career, "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "", c.money_dice);
-    const Character after = Enter(character, c.career, "advanced.car", record, c.rolls, {Options(true, true), true});
+    const std::string record =
+        Record(c.career, "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", "", c.money_dice);
+    const Character after =
+        Enter(character, c.career, "advanced.car", record, c.rolls, {Options(true, true), true});
     EXPECT_EQ(after.GoldCrowns, c.gold) << c.career;
     EXPECT_EQ(after.SilverShillings, c.silver) << c.career;
   }
@@ -327,14 +337,63 @@ TEST(ResolveSubcareer, CompletesAFamilyByChoiceOrDrawAndCharges) {
   } cases[] = {
       {"a new thief is always General", "", 1, "Thief", "Random", {}, "Thief - General", 100},
       {"a chosen subcareer is appended", "", 1, "Thief", "Burglar", {}, "Thief - Burglar", 100},
-      {"entertainers are drawn at creation", "", 1, "Entertainer", "Random", {20}, "Entertainer - Wrestler", 100},
+      {"entertainers are drawn at creation",
+       "",
+       1,
+       "Entertainer",
+       "Random",
+       {20},
+       "Entertainer - Wrestler",
+       100},
       {"a thief drawn later", "Soldier", 2, "Thief", "Random", {2}, "Thief - General", 100},
-      {"within the family for 50", "Thief - Burglar", 2, "Thief", "Random", {6}, "Thief - Pickpocket", 50},
-      {"a repeat is drawn again", "Thief - Burglar", 2, "Thief", "Random", {3, 3, 5}, "Thief - Embezzler", 50},
-      {"a chosen repeat stands", "Thief - Burglar", 2, "Thief", "Burglar", {}, "Thief - Burglar", 50},
-      {"any Entertainer prefix earns it", "Entertainer", 2, "Entertainer", "Poet", {}, "Entertainer - Poet", 50},
-      {"an artisan needs the dash", "Artisans Guild", 2, "Artisan", "Random", {13}, "Artisan - Glass Maker", 100},
-      {"between families in full", "Entertainer - Poet", 2, "Artisan", "Random", {1}, "Artisan - Armourer", 100},
+      {"within the family for 50",
+       "Thief - Burglar",
+       2,
+       "Thief",
+       "Random",
+       {6},
+       "Thief - Pickpocket",
+       50},
+      {"a repeat is drawn again",
+       "Thief - Burglar",
+       2,
+       "Thief",
+       "Random",
+       {3, 3, 5},
+       "Thief - Embezzler",
+       50},
+      {"a chosen repeat stands",
+       "Thief - Burglar",
+       2,
+       "Thief",
+       "Burglar",
+       {},
+       "Thief - Burglar",
+       50},
+      {"any Entertainer prefix earns it",
+       "Entertainer",
+       2,
+       "Entertainer",
+       "Poet",
+       {},
+       "Entertainer - Poet",
+       50},
+      {"an artisan needs the dash",
+       "Artisans Guild",
+       2,
+       "Artisan",
+       "Random",
+       {13},
+       "Artisan - Glass Maker",
+       100},
+      {"between families in full",
+       "Entertainer - Poet",
+       2,
+       "Artisan",
+       "Random",
+       {1},
+       "Artisan - Armourer",
+       100},
       {"Artisan - prefix", "Artisan - Potter", 2, "Artisan", "Tanner", {}, "Artisan - Tanner", 50},
   };
   for (const auto& c : cases) {
@@ -347,8 +406,10 @@ TEST(ResolveSubcareer, CompletesAFamilyByChoiceOrDrawAndCharges) {
     const std::string file = ResolveSubcareer(character, c.choice, dice);
     EXPECT_EQ(character.NewCareer, c.entered) << c.what;
     EXPECT_EQ(character.ExperienceUsed, c.experience) << c.what;
-    EXPECT_EQ(file, std::string(c.career) == "Thief" ? "thieves.car"
-                    : std::string(c.career) == "Artisan" ? "artisans.car" : "entertai.car") << c.what;
+    EXPECT_EQ(file, std::string(c.career) == "Thief"     ? "thieves.car"
+                    : std::string(c.career) == "Artisan" ? "artisans.car"
+                                                         : "entertai.car")
+        << c.what;
     EXPECT_ALL_ROLLS_USED(dice);
   }
   Character soldier = Recruit();
@@ -383,18 +444,20 @@ TEST(DrawBasicCareer, PassesOverTheFirstLineAndTakesTheFirstBoundAtLeastTheRoll)
     int race, roll;
     const char* career;
   } cases[] = {
-      {1, 1, "Soldier"}, {1, 10, "Soldier"}, {1, 25, "Soldier"}, {1, 26, " Guard"},
+      {1, 1, "Soldier"}, {1, 10, "Soldier"},  {1, 25, "Soldier"},   {1, 26, " Guard"},
       {1, 60, " Guard"}, {1, 61, "Watchman"}, {1, 100, "Watchman"}, {2, 6, "Watchman"},
       {2, 5, "Soldier"}, {3, 80, " Guard"},
   };
   for (const auto& c : cases) {
     ScriptedDice dice({c.roll});
-    EXPECT_EQ(DrawBasicCareer(TextFile("warrior.car", table), c.race, dice), c.career) << c.race << " " << c.roll;
+    EXPECT_EQ(DrawBasicCareer(TextFile("warrior.car", table), c.race, dice), c.career)
+        << c.race << " " << c.roll;
     EXPECT_ALL_ROLLS_USED(dice);
   }
   ScriptedDice dice({50, 50});
   try {
-    DrawBasicCareer(TextFile("warrior.car", "100 100 100 100 100 Soldier\r\n*Soldier\r\nnil\r\n"), 1, dice);
+    DrawBasicCareer(TextFile("warrior.car", "100 100 100 100 100 Soldier\r\n*Soldier\r\nnil\r\n"),
+                    1, dice);
     ADD_FAILURE() << "a single line was drawn from";
   } catch (const Error& error) {
     EXPECT_EQ(std::string(error.what()), "warrior.car:2: Invalid numeric input");
@@ -416,11 +479,13 @@ TEST(AdvanceCareer, StopsWithAClearMessageWhenTheCareerCannotBeFound) {
     const char* new_class;
     const char* message;
   } cases[] = {
-      {"a career not in its file", 1, false, "", "", "There is no career \"Knight\" in \"warrior.car\""},
+      {"a career not in its file", 1, false, "", "",
+       "There is no career \"Knight\" in \"warrior.car\""},
       {"an unknown file code", 2, true, "Kni", "",
        "The career \"Knight\" is in the file of code \"Kni\", which no career file has"},
       {"a missing career file", 2, true, "Adv", "", "File not found"},
-      {"a class that is none of the four", 2, false, "", "Knights", "There is no career class \"Knights\""},
+      {"a class that is none of the four", 2, false, "", "Knights",
+       "There is no career class \"Knights\""},
   };
   for (const auto& c : cases) {
     Character character = Veteran("Soldier");
@@ -459,7 +524,8 @@ TEST(AdvanceCareer, RefusesAnAdvanceSchemeOrMoneyBeyondReason) {
     character.ExperienceUsed = c.experience;
     ScriptedDice dice({});
     try {
-      AdvanceCareer(character, {Options(true)}, Files(Record("Soldier", "nil\r\n", c.scheme, "", "", c.money)), dice);
+      AdvanceCareer(character, {Options(true)},
+                    Files(Record("Soldier", "nil\r\n", c.scheme, "", "", c.money)), dice);
       ADD_FAILURE() << c.message;
     } catch (const Error& error) {
       EXPECT_EQ(error.Message(), c.message);

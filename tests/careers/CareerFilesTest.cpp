@@ -17,10 +17,10 @@ TEST(CareerFiles, SplitsAnExitByPositionOnly) {
   } cases[] = {
       {"Scout  Ran", "Scout", "Ran"},
       {"Wizard - Level 1  Mag", "Wizard - Level 1", "Mag"},
-      {"Scout--Ran", "Scout", "Ran"},      // the separators are never looked at
-      {"Scout Ran", "Scou", "Ran"},        // one blank too few cuts the name
+      {"Scout--Ran", "Scout", "Ran"},  // the separators are never looked at
+      {"Scout Ran", "Scou", "Ran"},    // one blank too few cuts the name
       {"Scout   Ran", "Scout ", "Ran"},
-      {"nil", "", "nil"},                  // "nil" is never split by its readers
+      {"nil", "", "nil"},  // "nil" is never split by its readers
       {"ab", "", "ab"},
       {"", "", ""},
   };
@@ -59,20 +59,24 @@ TEST(CareerFiles, ListsATableUpToTheLineWhoseGnomeBoundIsAHundred) {
        "10 10 10 10 10 Bailiff\r\n50 50 50 50 99 Soldier\r\n100 100 100 100 100 Watchman\r\n"
        "100 100 100 100 100 Not Read\r\n",
        {"Bailiff", "Soldier", "Watchman"}},
-      {"two blanks keep one", "40 40 40 40 40  Bailiff\r\n100 100 100 100 100 Soldier\r\n",
+      {"two blanks keep one",
+       "40 40 40 40 40  Bailiff\r\n100 100 100 100 100 Soldier\r\n",
        {" Bailiff", "Soldier"}},
-      {"only the Gnome column ends it", "100 100 100 100 99 Bailiff\r\n100 100 100 100 120 Soldier\r\n",
+      {"only the Gnome column ends it",
+       "100 100 100 100 99 Bailiff\r\n100 100 100 100 120 Soldier\r\n",
        {"Bailiff", "Soldier"}},
       {"a table that never reaches 100 ends with the file",
-       "10 10 10 10 10 Bailiff\r\n20 20 20 20 20 Soldier\r\n\r\n", {"Bailiff", "Soldier"}},
-      {"numbers may spread over lines", "10\r\n10\t10 10 10 Bailiff\r\n100 100 100 100 100 Soldier",
+       "10 10 10 10 10 Bailiff\r\n20 20 20 20 20 Soldier\r\n\r\n",
+       {"Bailiff", "Soldier"}},
+      {"numbers may spread over lines",
+       "10\r\n10\t10 10 10 Bailiff\r\n100 100 100 100 100 Soldier",
        {"Bailiff", "Soldier"}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ListBasicCareers(TextFile("warrior.car", c.table)), c.careers) << c.what;
   }
-  const std::vector<TableLine> table =
-      ReadCareerTable(TextFile("rogue.car", "\r\n5 6 7 8 9 Beggar\r\n100 100 100 100 100 Thief\r\n"));
+  const std::vector<TableLine> table = ReadCareerTable(
+      TextFile("rogue.car", "\r\n5 6 7 8 9 Beggar\r\n100 100 100 100 100 Thief\r\n"));
   ASSERT_EQ(table.size(), 2u);
   EXPECT_EQ(table[0].Bounds, (std::array<std::int32_t, 5>{5, 6, 7, 8, 9}));
   EXPECT_EQ(table[0].Line, 2);
@@ -124,7 +128,8 @@ const char* const kRecords =
 TEST(CareerFiles, ReadsARecordFrontToBack) {
   const CareerRecord hunter = ReadCareerRecord(TextFile("ranger.car", kRecords), "Bounty Hunter");
   EXPECT_EQ(hunter.Exits, (std::vector<std::string>{"Mercenary  War", "Marksman  Adv"}));
-  EXPECT_EQ(hunter.Scheme, (std::array<std::int32_t, 14>{1, 10, 20, 1, 1, 2, 10, 1, 0, 0, 10, 10, 10, 0}));
+  EXPECT_EQ(hunter.Scheme,
+            (std::array<std::int32_t, 14>{1, 10, 20, 1, 1, 2, 10, 1, 0, 0, 10, 10, 10, 0}));
   ASSERT_EQ(hunter.Skills.size(), 3u);
   EXPECT_EQ(hunter.Skills[1].Text, "Swim ");
   EXPECT_EQ(hunter.Skills[2].Chance, 25);
@@ -151,22 +156,24 @@ TEST(CareerFiles, ReadsLfLineEndsAsCrLf) {
     EXPECT_EQ(record.Exits, crlf.Exits) << career;
     EXPECT_EQ(record.Scheme, crlf.Scheme) << career;
     ASSERT_EQ(record.Skills.size(), crlf.Skills.size()) << career;
-    for (std::size_t i = 0; i < record.Skills.size(); ++i) EXPECT_EQ(record.Skills[i].Text, crlf.Skills[i].Text);
+    for (std::size_t i = 0; i < record.Skills.size(); ++i)
+      EXPECT_EQ(record.Skills[i].Text, crlf.Skills[i].Text);
     ASSERT_EQ(record.Trappings.size(), crlf.Trappings.size()) << career;
     for (std::size_t i = 0; i < record.Trappings.size(); ++i) {
       EXPECT_EQ(record.Trappings[i].Text, crlf.Trappings[i].Text);
     }
     EXPECT_EQ(record.MoneyDice, crlf.MoneyDice) << career;
   }
-  EXPECT_EQ(ListBasicCareers(TextFile("ranger.car", lf)), std::vector<std::string>{"Bounty Hunter"});
+  EXPECT_EQ(ListBasicCareers(TextFile("ranger.car", lf)),
+            std::vector<std::string>{"Bounty Hunter"});
 }
 
 // A record may ask for as many money dice and as high an advance as the caps
 // allow: the sums still fit in the character's 32-bit values.
 TEST(CareerFiles, ReadsMoneyDiceAndAdvancesUpToTheirCaps) {
-  const std::string most = "*Scout\r\nnil\r\nxx\r\n" + std::to_string(kMostAdvance) + " 0 0 0 0 0 0 0 0 0 0 0 0 -" +
-                           std::to_string(kMostAdvance) + "\r\n0 xx\r\n0 xx\r\n" + std::to_string(kMostMoneyDice) +
-                           "\r\n";
+  const std::string most = "*Scout\r\nnil\r\nxx\r\n" + std::to_string(kMostAdvance) +
+                           " 0 0 0 0 0 0 0 0 0 0 0 0 -" + std::to_string(kMostAdvance) +
+                           "\r\n0 xx\r\n0 xx\r\n" + std::to_string(kMostMoneyDice) + "\r\n";
   const CareerRecord record = ReadCareerRecord(TextFile("ranger.car", most), "Scout");
   EXPECT_EQ(record.Scheme[0], kMostAdvance);
   EXPECT_EQ(record.MoneyDice, kMostMoneyDice);
@@ -175,26 +182,33 @@ TEST(CareerFiles, ReadsMoneyDiceAndAdvancesUpToTheirCaps) {
 }
 
 TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
-  const std::string record = "*Scout\r\nHunter  Ran\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n10 Swim\r\n0 xx\r\n";
+  const std::string record =
+      "*Scout\r\nHunter  Ran\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n10 Swim\r\n0 xx\r\n";
   const struct {
     const char* what;
     std::string content;
     std::string career;
     const char* located;
   } cases[] = {
-      {"a career not in the file", kRecords, "Scout", "ranger.car: There is no career \"Scout\" in \"ranger.car\""},
+      {"a career not in the file", kRecords, "Scout",
+       "ranger.car: There is no career \"Scout\" in \"ranger.car\""},
       {"a name differing in case", kRecords, "bounty hunter",
        "ranger.car: There is no career \"bounty hunter\" in \"ranger.car\""},
-      {"exits without xx", "*Scout\r\nHunter  Ran\r\n", "Scout", "ranger.car:3: Read beyond end of file"},
+      {"exits without xx", "*Scout\r\nHunter  Ran\r\n", "Scout",
+       "ranger.car:3: Read beyond end of file"},
       {"a name line at the very end", "*Scout", "Scout", "ranger.car:1: Read beyond end of file"},
-      {"skills without xx", record.substr(0, record.find("0 xx")), "Scout", "ranger.car:6: Read beyond end of file"},
+      {"skills without xx", record.substr(0, record.find("0 xx")), "Scout",
+       "ranger.car:6: Read beyond end of file"},
       {"trappings without xx", record, "Scout", "ranger.car:7: Read beyond end of file"},
-      {"a word in the scheme", "*Scout\r\nnil\r\nxx\r\n0 0 0 ten 0\r\n", "Scout", "ranger.car:4: Invalid numeric input"},
+      {"a word in the scheme", "*Scout\r\nnil\r\nxx\r\n0 0 0 ten 0\r\n", "Scout",
+       "ranger.car:4: Invalid numeric input"},
       {"more money dice than the most", record + "0 xx\r\n\r\n1000001\r\n", "Scout",
        "ranger.car:9: The career \"Scout\" asks for 1000001 money dice, more than 1000000"},
-      {"an advance beyond the most", "*Scout\r\nnil\r\nxx\r\n0 0 0 0 0 0 0\r\n0 100001 0 0 0 0 0\r\n", "Scout",
+      {"an advance beyond the most",
+       "*Scout\r\nnil\r\nxx\r\n0 0 0 0 0 0 0\r\n0 100001 0 0 0 0 0\r\n", "Scout",
        "ranger.car:5: The career \"Scout\" lets Dex rise by 100001, more than 100000"},
-      {"an advance far beyond 32 bits", "*Scout\r\nnil\r\nxx\r\n2147483647 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n", "Scout",
+      {"an advance far beyond 32 bits",
+       "*Scout\r\nnil\r\nxx\r\n2147483647 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n", "Scout",
        "ranger.car:4: The career \"Scout\" lets M rise by 2147483647, more than 100000"},
       {"control bytes in the name asked for", kRecords, "Sc\x1b[2Jout\x07",
        "ranger.car: There is no career \"Sc\\x1B[2Jout\\x07\" in \"ranger.car\""},

@@ -13,7 +13,9 @@
 namespace chargen {
 namespace {
 
-std::string FirstLine(TextFile file) { return file.ReadWholeLine(); }
+std::string FirstLine(TextFile file) {
+  return file.ReadWholeLine();
+}
 
 TEST(MemoryFiles, MatchesNamesAsAFolderDoes) {
   MemoryFiles files;
@@ -50,13 +52,15 @@ TEST(CommandFiles, AViewOfAFolderReadsAFileOnceAndEveryOpenStartsAtTheTop) {
 class FolderFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& [name, content] : testing::TinyContents()) Write(name, content, std::chrono::hours(1));
+    for (const auto& [name, content] : testing::TinyContents())
+      Write(name, content, std::chrono::hours(1));
   }
 
   // Writes the file and sets its modification time age back.
   void Write(const std::string& name, const std::string& content, std::chrono::seconds age) {
     std::ofstream(folder_ / name, std::ios::binary) << content;
-    std::filesystem::last_write_time(folder_ / name, std::filesystem::file_time_type::clock::now() - age);
+    std::filesystem::last_write_time(folder_ / name,
+                                     std::filesystem::file_time_type::clock::now() - age);
   }
 
   Character Created(const DataFiles& files) {
@@ -64,7 +68,8 @@ class FolderFilesTest : public ::testing::Test {
     ProgramValues program;
     ResetCharacter(character, program);
     SeededDice dice(1);
-    RunCreation(character, CreationChoices{"Dwarf", "Male", "Warrior"}, GenerationOptions{}, files, dice);
+    RunCreation(character, CreationChoices{"Dwarf", "Male", "Warrior"}, GenerationOptions{}, files,
+                dice);
     return character;
   }
 
@@ -102,7 +107,8 @@ TEST_F(FolderFilesTest, KeepsAFileWhileItStaysTheSameFile) {
   // Another file put in its place, its content and times unchanged.
   std::filesystem::rename(folder_ / "human-m.nam", folder_ / "old.nam");
   std::filesystem::copy_file(folder_ / "old.nam", folder_ / "human-m.nam");
-  std::filesystem::last_write_time(folder_ / "human-m.nam", std::filesystem::last_write_time(folder_ / "old.nam"));
+  std::filesystem::last_write_time(folder_ / "human-m.nam",
+                                   std::filesystem::last_write_time(folder_ / "old.nam"));
   EXPECT_NE(files.Load("human-m.nam"), first);
   // A name found by its letter case only is read afresh every time.
   EXPECT_NE(files.Load("HUMAN-F.NAM"), files.Load("HUMAN-F.NAM"));
@@ -163,7 +169,8 @@ TEST(CommandFiles, LoadsEachFileOnceAndFailsAsItsSourceFails) {
 TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram) {
   const testing::ScratchFolder scratch;
   const std::filesystem::path& root = scratch.Path();
-  for (const char* folder : {"start", "empty", "build/src/data", "usr/bin", "usr/libexec/chargen", "usr/share/chargen/data"}) {
+  for (const char* folder : {"start", "empty", "build/src/data", "usr/bin", "usr/libexec/chargen",
+                             "usr/share/chargen/data"}) {
     std::filesystem::create_directories(root / folder);
   }
   std::ofstream(root / "start" / "Warrior.CAR") << "";
@@ -173,8 +180,10 @@ TEST(DataFolder, PrefersTheStartFolderThenTheDataBesideOrInstalledWithTheProgram
   EXPECT_EQ(DataFolder(root / "start", root / "build/src"), root / "start");
   EXPECT_EQ(DataFolder(root / "empty", root / "build/src"), root / "build/src/data");
   EXPECT_EQ(DataFolder(root / "empty", root / "usr/bin"), root / "usr/share/chargen/data");
-  EXPECT_EQ(DataFolder(root / "empty", root / "usr/libexec/chargen"), root / "usr/share/chargen/data");
-  EXPECT_EQ(DataFolder(root / "empty", root / "empty"), root / "empty");  // nothing anywhere: the start folder
+  EXPECT_EQ(DataFolder(root / "empty", root / "usr/libexec/chargen"),
+            root / "usr/share/chargen/data");
+  EXPECT_EQ(DataFolder(root / "empty", root / "empty"),
+            root / "empty");  // nothing anywhere: the start folder
 }
 
 }  // namespace

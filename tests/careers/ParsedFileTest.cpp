@@ -40,11 +40,14 @@ const struct {
     {"bad number first", "x10 Anna\r\n100 Berta\r\n"},
     {"numbers across lines", "10\r\n20 Anna\r\n30 40 Berta\r\n"},
     {"no line end at the end", "10 Anna\r\n100 Berta"},
-    {"end of text mark", "10 Anna\r\n\x1a" "100 Berta\r\n"},
+    {"end of text mark",
+     "10 Anna\r\n\x1a"
+     "100 Berta\r\n"},
     {"lone LF", "10 Anna\n100 Berta\r\n"},
     {"text right after the number", "10\tAnna\r\n50Berta\r\n"},
     {"five columns", "10 20 30 40 50 Anna\r\n60 70 80 90 100 Berta\r\n"},
-    {"five columns, then a record", "5 5 5 5 5 First\r\n10 20 30 40 50 Anna\r\n*Anna\r\nnil\r\nxx\r\n"},
+    {"five columns, then a record",
+     "5 5 5 5 5 First\r\n10 20 30 40 50 Anna\r\n*Anna\r\nnil\r\nxx\r\n"},
     {"five columns, one broken", "10 20 30 40 50 Anna\r\n60 70 -- 90 100 Berta\r\n"},
     {"plus and minus signs", "+10 -5 +-3 Anna\r\n100 Berta\r\n"},
     {"a long number", "99999999999 Anna\r\n100 Berta\r\n"},
@@ -64,8 +67,8 @@ TEST(ParsedFile, AWeightedDrawGivesWhatTheTextGives) {
             const WeightedDraw draw(parsed.Lines(columns), roll, column);
             return std::string(draw.Drawn() ? "drawn " : "not drawn ") + draw.Text();
           });
-          ASSERT_EQ(kept, streamed) << file.what << ", " << columns << " columns, column " << column << ", roll "
-                                    << roll;
+          ASSERT_EQ(kept, streamed)
+              << file.what << ", " << columns << " columns, column " << column << ", roll " << roll;
         }
       }
     }
@@ -79,8 +82,9 @@ TEST(ParsedFile, ABasicCareerDrawGivesWhatTheTextGives) {
       for (int roll = 1; roll <= 100; ++roll) {
         ScriptedDice streamed_dice({roll});
         ScriptedDice kept_dice({roll});
-        const std::string streamed =
-            Outcome([&] { return DrawBasicCareer(TextFile("warrior.car", file.text), race, streamed_dice); });
+        const std::string streamed = Outcome([&] {
+          return DrawBasicCareer(TextFile("warrior.car", file.text), race, streamed_dice);
+        });
         const std::string kept = Outcome([&] { return DrawBasicCareer(parsed, race, kept_dice); });
         ASSERT_EQ(kept, streamed) << file.what << ", race " << race << ", roll " << roll;
         EXPECT_TRUE(kept_dice.AllUsed());
@@ -96,7 +100,8 @@ std::string Shown(const CareerRecord& record) {
   for (std::int32_t number : record.Scheme) shown += " " + std::to_string(number);
   for (const auto* list : {&record.Skills, &record.Trappings}) {
     shown += " |";
-    for (const ChanceEntry& entry : *list) shown += " " + std::to_string(entry.Chance) + " [" + entry.Text + "]";
+    for (const ChanceEntry& entry : *list)
+      shown += " " + std::to_string(entry.Chance) + " [" + entry.Text + "]";
   }
   return shown + " money " + std::to_string(record.MoneyDice);
 }
@@ -111,13 +116,15 @@ TEST(ParsedFile, ARecordIsWhatTheTextGivesAndAFailureFailsAgainAlike) {
       "*Cut short\r\nnil\r\nxx\r\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\r\n50 Tracking\r\n";
   const ParsedFile parsed(TextFile("ranger.car", records));
   for (const char* name : {"Hunter", "Broken", "Cut short", "Nobody", "Hunter", "Broken", ""}) {
-    const std::string streamed = Outcome([&] { return Shown(ReadCareerRecord(TextFile("ranger.car", records), name)); });
+    const std::string streamed =
+        Outcome([&] { return Shown(ReadCareerRecord(TextFile("ranger.car", records), name)); });
     const std::string kept = Outcome([&] { return Shown(parsed.Record(name)); });
     EXPECT_EQ(kept, streamed) << name;
   }
   // The records read are whole: the first of the name, with its list ends.
   EXPECT_EQ(Shown(parsed.Record("Hunter")),
-            "Hunter exits [Tracker  Ran] scheme 1 2 3 4 5 6 7 8 9 10 11 12 13 14 | 50 [Tracking] | 25 [Bow or "
+            "Hunter exits [Tracker  Ran] scheme 1 2 3 4 5 6 7 8 9 10 11 12 13 14 | 50 [Tracking] | "
+            "25 [Bow or "
             "Crossbow] money 2");
 }
 

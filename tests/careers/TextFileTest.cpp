@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
+#include <fstream>
 
 #include <cerrno>
 #include <iostream>
@@ -43,19 +43,29 @@ TEST(TextFile, ReadsByTheSharedRules) {
       {"two blanks before a text keep one", "250  Anna\r\n", "NT", "250|[ Anna]"},
       {"a trailing blank belongs to the text", "10 Swim \r\n", "NT", "10|[Swim ]"},
       {"a tab is a separator too", "10\tSwim\r\n", "NT", "10|[Swim]"},
-      {"a number right at the line end gives an empty text", "10\r\n20 Ride\r\n", "NTNT", "10|[]|20|[Ride]"},
-      {"a whole line keeps its blanks", "  *Thief - Fence \r\nnext\r\n", "LL", "[  *Thief - Fence ]|[next]"},
+      {"a number right at the line end gives an empty text", "10\r\n20 Ride\r\n", "NTNT",
+       "10|[]|20|[Ride]"},
+      {"a whole line keeps its blanks", "  *Thief - Fence \r\nnext\r\n", "LL",
+       "[  *Thief - Fence ]|[next]"},
       {"a CR alone ends a line", "one\rtwo\r\n", "LL", "[one]|[two]"},
       {"an LF alone ends a line", "one\ntwo\r\nthree", "LLL", "[one]|[two]|[three]"},
       {"an LF-only file reads as CR LF does", "1 A\n2 B\n", "NTNT", "1|[A]|2|[B]"},
       {"LF then CR are two line ends", "a\n\rb", "LLL", "[a]|[]|[b]"},
-      {"a number at an LF line end gives an empty text", "10\n20 Ride\n", "NTNT", "10|[]|20|[Ride]"},
-      {"0x1A ends the readable text", "1\r\n2\x1A" "3\r\n", "NNN", "1|2|0"},
-      {"0x1A cuts a line short", "abc\x1A" "def\r\n", "LL", "[abc]|[]"},
+      {"a number at an LF line end gives an empty text", "10\n20 Ride\n", "NTNT",
+       "10|[]|20|[Ride]"},
+      {"0x1A ends the readable text",
+       "1\r\n2\x1A"
+       "3\r\n",
+       "NNN", "1|2|0"},
+      {"0x1A cuts a line short",
+       "abc\x1A"
+       "def\r\n",
+       "LL", "[abc]|[]"},
       {"an empty file reads 0 and empty lines", "", "NLT", "0|[]|[]"},
       {"a number at the end of the file reads 0", "7\r\n", "NNN", "7|0|0"},
       {"a plus sign is taken", "+12", "N", "12"},
-      {"the smallest and largest 32-bit numbers", "-2147483648 2147483647", "NN", "-2147483648|2147483647"},
+      {"the smallest and largest 32-bit numbers", "-2147483648 2147483647", "NN",
+       "-2147483648|2147483647"},
       {"32 characters are still a number", std::string(31, '0') + "9", "N", "9"},
       {"the last line needs no line end", "x\r\nlast", "LL", "[x]|[last]"},
   };
@@ -91,7 +101,8 @@ TEST(TextFile, RefusesWhatIsNotANumberNamingFileAndLine) {
       EXPECT_EQ(error.Message(), "Invalid numeric input") << c.what;
       EXPECT_EQ(error.File(), "careers.car") << c.what;
       EXPECT_EQ(error.Line(), c.line) << c.what;
-      EXPECT_EQ(std::string(error.what()), "careers.car:" + std::to_string(c.line) + ": Invalid numeric input")
+      EXPECT_EQ(std::string(error.what()),
+                "careers.car:" + std::to_string(c.line) + ": Invalid numeric input")
           << c.what;
     }
   }
@@ -209,7 +220,8 @@ TEST(TextFile, FindsALineEndAtEveryPlace) {
 
 TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
   std::string content;
-  for (int i = 1; i <= 100'000; ++i) content += std::to_string(i) + (i % 3 == 0 ? " x\n" : " x\r\n");
+  for (int i = 1; i <= 100'000; ++i)
+    content += std::to_string(i) + (i % 3 == 0 ? " x\n" : " x\r\n");
   TextFile file("long.nam", content);
   for (int i = 1; i <= 100'000; ++i) {
     ASSERT_EQ(file.Line(), i);
@@ -224,11 +236,18 @@ TEST(TextFile, CountsLinesAsItMovesThroughALongFile) {
 // passes them; it must agree with one that counts them all at once.
 TEST(TextFile, CountsTheSameLineWhenAskedAtEveryStepOrOnce) {
   const std::string contents[] = {
-      "1 a\r\n2 b\r\n\r\n3 c",      "1 a\n2 b\n\n3 c\n",     "1 a\r2 b\r\r3\r",
-      "1\r\n\n\r\r\n2 x\n\r3",    "\r\n\r\n1 a\r\n",     "5\r\n6\n\r7\r\n\x1a" "8\r\n",
-      "*Name\r\nnil\r\nxx\r\n1 2\r\n50 Swim\r\n0 xx\r\n", "a\n\rb\r\n\nc",
+      "1 a\r\n2 b\r\n\r\n3 c",
+      "1 a\n2 b\n\n3 c\n",
+      "1 a\r2 b\r\r3\r",
+      "1\r\n\n\r\r\n2 x\n\r3",
+      "\r\n\r\n1 a\r\n",
+      "5\r\n6\n\r7\r\n\x1a"
+      "8\r\n",
+      "*Name\r\nnil\r\nxx\r\n1 2\r\n50 Swim\r\n0 xx\r\n",
+      "a\n\rb\r\n\nc",
   };
-  const std::string steps[] = {"LLLLLLLL", "NTNTNTNT", "NLNLNLNL", "BNLBNTLL", "NNNNLLLL", "LNBLNBLT"};
+  const std::string steps[] = {"LLLLLLLL", "NTNTNTNT", "NLNLNLNL",
+                               "BNLBNTLL", "NNNNLLLL", "LNBLNBLT"};
   auto step = [](TextFile& file, char kind) {
     std::int32_t number = 0;
     if (kind == 'L') file.WholeLine();
@@ -243,7 +262,8 @@ TEST(TextFile, CountsTheSameLineWhenAskedAtEveryStepOrOnce) {
         step(asked, kinds[done - 1]);
         TextFile once("fixture", content);
         for (std::size_t i = 0; i < done; ++i) step(once, kinds[i]);
-        ASSERT_EQ(asked.Line(), once.Line()) << kinds << " step " << done << " of " << ::testing::PrintToString(content);
+        ASSERT_EQ(asked.Line(), once.Line())
+            << kinds << " step " << done << " of " << ::testing::PrintToString(content);
       }
     }
   }

@@ -52,7 +52,9 @@ TEST(CommandLine, AnswersHelpVersionAndWrongArguments) {
       {{"frobnicate"}, 2, "", "chargen: unknown command \"frobnicate\"\n"},
       {{"help", "frobnicate"}, 2, "", "chargen: help takes one command name, such as generate\n"},
       {{"check-data", "--strict"}, 2, "", "chargen: check-data: unknown option \"--strict\"\n"},
-      {{"generate", "--output", ""}, 2, "",
+      {{"generate", "--output", ""},
+       2,
+       "",
        "chargen generate: --output needs a file or folder name, or - for standard output\n"},
   };
   for (const auto& c : cases) {
@@ -88,10 +90,16 @@ TEST(CommandLine, TellsWhenTheWindowHasNoDisplay) {
       {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, {}, true},
       {"minimal with options", {{"QT_QPA_PLATFORM", "minimal:enable_fonts"}}, {}, true},
       {"xcb without X", {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "wayland-0"}}, {}, false},
-      {"wayland or xcb, X there", {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}, {}, true},
+      {"wayland or xcb, X there",
+       {{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}},
+       {},
+       true},
       {"wayland without Wayland", {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, {}, false},
       {"-platform offscreen", {}, {"-platform", "offscreen"}, true},
-      {"-platform xcb over offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}, {"-platform", "xcb"}, false},
+      {"-platform xcb over offscreen",
+       {{"QT_QPA_PLATFORM", "offscreen"}},
+       {"-platform", "xcb"},
+       false},
       {"-display", {}, {"-display", ":1"}, true},
   };
   for (const auto& c : cases) {

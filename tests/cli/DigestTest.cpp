@@ -22,18 +22,27 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"sheets", {"--seed", "1", "--count", "2000"}, "bd9438adef0edfc74d18e0093f6a2c92", "d41d8cd98f00b204e9800998ecf8427e"},
-    {"json with advancements", {"--format", "json", "--seed", "1", "--count", "500", "--advance", "exit", "--advance", "basic"}, "950ee8fc1177ed43ed2c0801f39d62e5", "d41d8cd98f00b204e9800998ecf8427e"},
+    {"sheets",
+     {"--seed", "1", "--count", "2000"},
+     "bd9438adef0edfc74d18e0093f6a2c92",
+     "d41d8cd98f00b204e9800998ecf8427e"},
+    {"json with advancements",
+     {"--format", "json", "--seed", "1", "--count", "500", "--advance", "exit", "--advance",
+      "basic"},
+     "950ee8fc1177ed43ed2c0801f39d62e5",
+     "d41d8cd98f00b204e9800998ecf8427e"},
     {"options, chosen classes, roll log",
-     {"--seed", "3", "--count", "200", "--starter-trappings", "--no-aging", "--class", "Rogue", "--advance",
-      "basic=Academic", "--advance", "exit", "--advance", "exit", "--log-rolls"},
-     "39d1dc077cd0258f8b7e4bf68196374b", "079db0c4d3469c0081ea18896d787851"},
+     {"--seed", "3", "--count", "200", "--starter-trappings", "--no-aging", "--class", "Rogue",
+      "--advance", "basic=Academic", "--advance", "exit", "--advance", "exit", "--log-rolls"},
+     "39d1dc077cd0258f8b7e4bf68196374b",
+     "079db0c4d3469c0081ea18896d787851"},
     // Incomplete careers cannot be advanced: this digest is of the run before
     // the parsed readers, with the same arguments.
     {"json, incomplete careers kept trappings",
-     {"--format", "json", "--seed", "4", "--count", "300", "--no-complete-career", "--keep-trappings", "--race",
-      "Elf"},
-     "622092a5050a3cad5dc63a43e2b71437", "d41d8cd98f00b204e9800998ecf8427e"},
+     {"--format", "json", "--seed", "4", "--count", "300", "--no-complete-career",
+      "--keep-trappings", "--race", "Elf"},
+     "622092a5050a3cad5dc63a43e2b71437",
+     "d41d8cd98f00b204e9800998ecf8427e"},
 };
 
 TEST(DigestTest, FixedSeedRunsGiveTheirRecordedBytes) {
@@ -51,7 +60,8 @@ TEST(DigestTest, FixedSeedRunsGiveTheirRecordedBytes) {
 
 TEST(DigestTest, Md5IsMd5) {
   EXPECT_EQ(testing::Md5(""), "d41d8cd98f00b204e9800998ecf8427e");
-  EXPECT_EQ(testing::Md5("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(testing::Md5("The quick brown fox jumps over the lazy dog"),
+            "9e107d9d372bb6826bd81d3542a419d6");
   EXPECT_EQ(testing::Md5(std::string(1000, 'a')), "cabe45dcc9ae5b66ba86600cca6b8ba8");
 }
 

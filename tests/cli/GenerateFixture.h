@@ -43,7 +43,9 @@ class GenerateTest : public ::testing::Test {
   std::string Data() const { return (folder_ / "data").string(); }
   static std::string Read(const std::filesystem::path& path) { return testing::ReadFile(path); }
   // What standard error says of wrong arguments.
-  static std::string Misused(const std::string& message) { return "chargen generate: " + message + "\n"; }
+  static std::string Misused(const std::string& message) {
+    return "chargen generate: " + message + "\n";
+  }
 
   testing::ScratchFolder folder_{"chargen-generate"};
 };

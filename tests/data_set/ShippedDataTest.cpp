@@ -50,8 +50,9 @@ std::set<std::string> SkillsOf(const Character& c) {
 int StepsBetween(const Profile& before, const Profile& after) {
   int steps = 0;
   for (const CharacteristicName& characteristic : kProfileOrder) {
-    const int step = (characteristic.name == "WS" || characteristic.name == "BS" || characteristic.name == "Dex" ||
-                      characteristic.name == "Ld" || characteristic.name == "Int" || characteristic.name == "Cl" ||
+    const int step = (characteristic.name == "WS" || characteristic.name == "BS" ||
+                      characteristic.name == "Dex" || characteristic.name == "Ld" ||
+                      characteristic.name == "Int" || characteristic.name == "Cl" ||
                       characteristic.name == "WP" || characteristic.name == "Fel")
                          ? 10
                          : 1;
@@ -100,13 +101,14 @@ TEST(ShippedData, HoldsThroughLongCareers) {
     for (int step = 0; step < kAdvancements; ++step) {
       const Character before = c;
       AdvancementChoices advance;
-      advance.Mode = HasTrueAdvancements(c) && chooser.RollDie(2) == 1 ? AdvanceMode::kTrueAdvancement
-                                                                        : AdvanceMode::kNewBasicCareer;
+      advance.Mode = HasTrueAdvancements(c) && chooser.RollDie(2) == 1
+                         ? AdvanceMode::kTrueAdvancement
+                         : AdvanceMode::kNewBasicCareer;
       try {
         RunAdvancement(c, advance, options, files, dice);
       } catch (const Error& error) {
-        FAIL() << "character " << n << ", advancement " << step + 1 << " from " << before.CareerPath[0] << ": "
-               << error.what();
+        FAIL() << "character " << n << ", advancement " << step + 1 << " from "
+               << before.CareerPath[0] << ": " << error.what();
       }
       ++advancements;
       const std::string where = "character " + std::to_string(n) + " into " + c.CareerPath[0];
@@ -119,7 +121,8 @@ TEST(ShippedData, HoldsThroughLongCareers) {
                           100 * static_cast<int>(has.size() - had.size());
       const int discount = InOneFamily(before.CareerPath[0], c.CareerPath[0]) ? 50 : 0;
       const int spent = c.ExperienceUsed - before.ExperienceUsed;
-      ASSERT_TRUE(spent == charged || spent == charged - discount) << where << ": " << spent << " for " << charged;
+      ASSERT_TRUE(spent == charged || spent == charged - discount)
+          << where << ": " << spent << " for " << charged;
       ASSERT_EQ(c.Age, before.Age + (options.AgingCharacter ? 4 : 0)) << where;
       ASSERT_GE(c.GoldCrowns, 0) << where;
       ASSERT_GE(c.MagickPoints, before.MagickPoints) << where;
@@ -139,8 +142,9 @@ std::string Percent(double share) {
 }
 
 bool IsBasicFile(const std::string& file) {
-  return file == "warrior.car" || file == "ranger.car" || file == "rogue.car" || file == "academic.car" ||
-         file == "thieves.car" || file == "entertai.car" || file == "artisans.car";
+  return file == "warrior.car" || file == "ranger.car" || file == "rogue.car" ||
+         file == "academic.car" || file == "thieves.car" || file == "entertai.car" ||
+         file == "artisans.car";
 }
 
 // Every career record of the data, read once.
@@ -190,8 +194,9 @@ TEST(ShippedData, ClassTablesOfferManyCareersNoneTooLikely) {
       if (career.Probability > highest) highest = career.Probability, likeliest = career.Career;
     }
     EXPECT_LE(highest, 0.12) << career_class << ": " << likeliest;
-    RecordProperty(career_class, std::to_string(drawn.size()) + " careers drawn; likeliest for a Human " +
-                                     likeliest + " " + Percent(highest));
+    RecordProperty(career_class, std::to_string(drawn.size()) +
+                                     " careers drawn; likeliest for a Human " + likeliest + " " +
+                                     Percent(highest));
   }
 }
 
@@ -208,7 +213,8 @@ TEST(ShippedData, OffersManyAdvancedAndMagickalCareers) {
       levels[match[1]].insert(match[2]);
     }
   }
-  const auto kinds = std::count_if(levels.begin(), levels.end(), [](const auto& kind) { return kind.second.size() == 4; });
+  const auto kinds = std::count_if(levels.begin(), levels.end(),
+                                   [](const auto& kind) { return kind.second.size() == 4; });
   EXPECT_GE(advanced, 40);
   EXPECT_GE(kinds, 6);
   RecordProperty("advanced", advanced);
@@ -219,9 +225,10 @@ TEST(ShippedData, NameListsAreLong) {
   const struct {
     const char* list;
     std::size_t least;
-  } lists[] = {{"human-m.nam", 300}, {"human-f.nam", 300}, {"human-mc.nam", 120}, {"human-fc.nam", 120},
-               {"human-mo.nam", 120}, {"human-fo.nam", 120}, {"Dwarf-m.nam", 150}, {"Dwarf-f.nam", 150},
-               {"Elf-p.nam", 80},     {"Elf-sm.nam", 60},    {"Elf-sf.nam", 60}};
+  } lists[] = {{"human-m.nam", 300},  {"human-f.nam", 300},  {"human-mc.nam", 120},
+               {"human-fc.nam", 120}, {"human-mo.nam", 120}, {"human-fo.nam", 120},
+               {"Dwarf-m.nam", 150},  {"Dwarf-f.nam", 150},  {"Elf-p.nam", 80},
+               {"Elf-sm.nam", 60},    {"Elf-sf.nam", 60}};
   for (const auto& list : lists) {
     const std::size_t names = ListTexts(Shipped().files, list.list, 1).size();
     EXPECT_GE(names, list.least) << list.list;
@@ -240,7 +247,8 @@ TEST(ShippedData, SkillListsAreLongAndTaught) {
     const std::string list = SkillListOf(career_class);
     const std::set<std::string> skills = ListTexts(shipped.files, list, 5);
     EXPECT_GE(skills.size(), 60u) << list;
-    for (const std::string& skill : skills) EXPECT_EQ(taught.count(skill), 1u) << list << ": " << skill;
+    for (const std::string& skill : skills)
+      EXPECT_EQ(taught.count(skill), 1u) << list << ": " << skill;
     RecordProperty(list, static_cast<int>(skills.size()));
   }
 }
@@ -249,7 +257,8 @@ TEST(ShippedData, SkillListsAreLongAndTaught) {
 // ways into and on through the magickal careers.
 TEST(ShippedData, ExitsMakeABalancedWeb) {
   ShippedRecords& shipped = Shipped();
-  std::map<std::string, std::set<odds::CareerPlace>> sources;  // an exit's name (a family by its bare name)
+  std::map<std::string, std::set<odds::CareerPlace>>
+      sources;  // an exit's name (a family by its bare name)
   const std::regex higher(R"(.+ - Level [2-4])");
   for (const auto& [place, record] : shipped.records) {
     if (record.Exits.front() == kNoExits) continue;
@@ -258,9 +267,10 @@ TEST(ShippedData, ExitsMakeABalancedWeb) {
       if (target != place.Career) sources[target].insert(place);
     }
     if (place.File == "advanced.car") {
-      EXPECT_TRUE(std::any_of(record.Exits.begin(), record.Exits.end(), [](const std::string& entry) {
-        return IsBasicFile(FileOfCode(ExitFileCode(entry)));
-      })) << place.Career << " has no way back into a basic career";
+      EXPECT_TRUE(std::any_of(
+          record.Exits.begin(), record.Exits.end(),
+          [](const std::string& entry) { return IsBasicFile(FileOfCode(ExitFileCode(entry))); }))
+          << place.Career << " has no way back into a basic career";
     }
     if (place.File == "magickal.car" && std::regex_match(place.Career, higher)) {
       const std::set<std::string> ways(record.Exits.begin(), record.Exits.end());
@@ -285,10 +295,11 @@ TEST(ShippedData, ExitsMakeABalancedWeb) {
   for (const auto& [place, record] : shipped.records) {
     if (place.File != "magickal.car" || !place.Career.ends_with(" - Level 1")) continue;
     const auto& from = sources[place.Career];
-    const auto outside = std::count_if(from.begin(), from.end(), [](const odds::CareerPlace& source) {
-      return source.File != "magickal.car";
-    });
-    EXPECT_GE(outside, 3) << place.Career << " is an exit of " << outside << " basic or advanced careers";
+    const auto outside = std::count_if(
+        from.begin(), from.end(),
+        [](const odds::CareerPlace& source) { return source.File != "magickal.car"; });
+    EXPECT_GE(outside, 3) << place.Career << " is an exit of " << outside
+                          << " basic or advanced careers";
     fewest_magick = std::min(fewest_magick, static_cast<std::size_t>(outside));
   }
   RecordProperty("most_often_an_exit", hub + " " + std::to_string(most));
@@ -319,29 +330,37 @@ TEST(ShippedData, TheLongRunIsSpread) {
 
 // What a trapping is, by the words of its name (whole words, any case).
 const std::set<std::string> kClothingWords = {
-    "clothes", "clothing", "coat",   "cloak",  "robe",    "robes",    "gown",    "dress",  "habit",
-    "vestments", "tabard", "surcoat", "livery", "tunic",  "doublet",  "jerkin",  "jacket", "waistcoat",
-    "smock",   "apron",    "leathers", "costume", "costumes", "motley", "breeches", "tights", "hose", "shawl"};
+    "clothes", "clothing", "coat",      "cloak",     "robe",    "robes",  "gown",
+    "dress",   "habit",    "vestments", "tabard",    "surcoat", "livery", "tunic",
+    "doublet", "jerkin",   "jacket",    "waistcoat", "smock",   "apron",  "leathers",
+    "costume", "costumes", "motley",    "breeches",  "tights",  "hose",   "shawl"};
 const std::set<std::string> kWeaponWords = {
-    "weapon", "sword", "axe", "mace", "dagger", "knife", "knives", "spear", "pike", "halberd", "lance",
-    "bow", "crossbow", "sling", "pistol", "arquebus", "cudgel", "staff", "rapier", "cutlass", "gauche",
-    "garrotte", "whip", "dusters"};
+    "weapon", "sword",   "axe",    "mace",    "dagger",   "knife",    "knives", "spear",
+    "pike",   "halberd", "lance",  "bow",     "crossbow", "sling",    "pistol", "arquebus",
+    "cudgel", "staff",   "rapier", "cutlass", "gauche",   "garrotte", "whip",   "dusters"};
 // The tools of a trade: a craftsman's, a scholar's, a showman's, a beggar's.
 const std::set<std::string> kToolWords = {
-    "tools", "tool", "kit", "hammer", "sledgehammer", "saw", "chisels", "pick", "picks", "shovel", "spade",
-    "net", "rod", "traps", "snares", "scales", "weights", "ledger", "book", "books", "abacus", "mallet",
-    "tongs", "crowbar", "needles", "shears", "pestle", "alembic", "awl", "adze", "burins", "hook", "pole",
-    "crook", "sickle", "pitchfork", "rake", "last", "loupe", "lenses", "lens", "instruments", "bag",
-    "satchel", "spellbook", "astrolabe", "backstaff", "compass", "spyglass", "charts", "chart", "maps",
-    "map", "glass", "pipe", "wheel", "furnace", "kettle", "pan", "sieve", "line", "chain", "board", "type",
-    "plates", "seal", "seals", "pot", "wax", "papers", "parchment", "vellum", "paper", "inks", "chalk",
-    "chalks", "writing", "desk", "tally", "cards", "dice", "cups", "balls", "clubs", "whistle", "horn",
-    "bell", "trumpet", "lute", "drum", "fork", "songbook", "key", "keys", "lockbox", "strongbox",
-    "manacles", "padlocks", "handbills", "pamphlets", "cart", "wagon", "boat", "skiff", "goad", "ladder",
-    "lantern", "torches", "moulds", "greasepaint", "script", "bauble", "dummy", "falcon", "gauntlet",
-    "jesses", "bowl", "crutch", "stick", "sack", "handcart", "razor", "blade", "soapbox", "crozier",
-    "symbol", "wigs"};
-const std::set<std::string> kMountWords = {"horse", "horses", "warhorse", "mule", "mules", "pony", "ponies"};
+    "tools",     "tool",      "kit",       "hammer",    "sledgehammer", "saw",      "chisels",
+    "pick",      "picks",     "shovel",    "spade",     "net",          "rod",      "traps",
+    "snares",    "scales",    "weights",   "ledger",    "book",         "books",    "abacus",
+    "mallet",    "tongs",     "crowbar",   "needles",   "shears",       "pestle",   "alembic",
+    "awl",       "adze",      "burins",    "hook",      "pole",         "crook",    "sickle",
+    "pitchfork", "rake",      "last",      "loupe",     "lenses",       "lens",     "instruments",
+    "bag",       "satchel",   "spellbook", "astrolabe", "backstaff",    "compass",  "spyglass",
+    "charts",    "chart",     "maps",      "map",       "glass",        "pipe",     "wheel",
+    "furnace",   "kettle",    "pan",       "sieve",     "line",         "chain",    "board",
+    "type",      "plates",    "seal",      "seals",     "pot",          "wax",      "papers",
+    "parchment", "vellum",    "paper",     "inks",      "chalk",        "chalks",   "writing",
+    "desk",      "tally",     "cards",     "dice",      "cups",         "balls",    "clubs",
+    "whistle",   "horn",      "bell",      "trumpet",   "lute",         "drum",     "fork",
+    "songbook",  "key",       "keys",      "lockbox",   "strongbox",    "manacles", "padlocks",
+    "handbills", "pamphlets", "cart",      "wagon",     "boat",         "skiff",    "goad",
+    "ladder",    "lantern",   "torches",   "moulds",    "greasepaint",  "script",   "bauble",
+    "dummy",     "falcon",    "gauntlet",  "jesses",    "bowl",         "crutch",   "stick",
+    "sack",      "handcart",  "razor",     "blade",     "soapbox",      "crozier",  "symbol",
+    "wigs"};
+const std::set<std::string> kMountWords = {"horse", "horses", "warhorse", "mule",
+                                           "mules", "pony",   "ponies"};
 
 std::set<std::string> WordsOf(const std::string& text) {
   std::set<std::string> words;
@@ -359,7 +378,8 @@ std::set<std::string> WordsOf(const std::string& text) {
 
 bool Names(const std::string& text, const std::set<std::string>& kind) {
   const std::set<std::string> words = WordsOf(text);
-  return std::any_of(words.begin(), words.end(), [&](const std::string& word) { return kind.count(word) != 0; });
+  return std::any_of(words.begin(), words.end(),
+                     [&](const std::string& word) { return kind.count(word) != 0; });
 }
 
 // New characters made with the default options (the class kit dropped when the
@@ -409,15 +429,20 @@ TEST(ShippedData, KitsComeComplete) {
     for (const ChanceEntry& trapping : record.Trappings) {
       for (const std::vector<std::string>& ammunition : AmmunitionNeeded(trapping.Text)) {
         ++missiles;
-        EXPECT_GE(best([&](const std::string& text) { return IsAmmunitionOf(text, ammunition); }), trapping.Chance)
+        EXPECT_GE(best([&](const std::string& text) { return IsAmmunitionOf(text, ammunition); }),
+                  trapping.Chance)
             << place.Career << ": " << trapping.Text << " without " << ammunition.front();
       }
       const std::set<std::string> words = WordsOf(trapping.Text);
-      if (!Names(trapping.Text, kMountWords) || words.count("saddle") != 0 || words.count("harness") != 0) continue;
+      if (!Names(trapping.Text, kMountWords) || words.count("saddle") != 0 ||
+          words.count("harness") != 0)
+        continue;
       ++mounts;
-      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("saddle") != 0; }), trapping.Chance)
+      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("saddle") != 0; }),
+                trapping.Chance)
           << place.Career << ": " << trapping.Text << " without a saddle";
-      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("harness") != 0; }), trapping.Chance)
+      EXPECT_GE(best([](const std::string& text) { return WordsOf(text).count("harness") != 0; }),
+                trapping.Chance)
           << place.Career << ": " << trapping.Text << " without a harness";
     }
   }

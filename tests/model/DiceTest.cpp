@@ -15,10 +15,12 @@ namespace {
 TEST(Twister64, DrawsWhatTheStandardEngineDraws) {
   // Several blocks of draws, so every refill after the first is compared too;
   // seeds with their top bits set and unset.
-  for (std::uint64_t seed : {0ULL, 1ULL, 5489ULL, 20261215ULL, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000001ULL}) {
+  for (std::uint64_t seed :
+       {0ULL, 1ULL, 5489ULL, 20261215ULL, 0xFFFFFFFFFFFFFFFFULL, 0x8000000000000001ULL}) {
     std::mt19937_64 standard(seed);
     Twister64 ours(seed);
-    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
+    for (int i = 0; i < 5000; ++i)
+      ASSERT_EQ(ours(), standard()) << "seed " << seed << ", draw " << i;
   }
 }
 
@@ -37,11 +39,13 @@ TEST(SeededDice, EveryDieRollsAsTheRejectionStepSays) {
   std::mt19937_64 engine(5);
   SeededDice dice(5);
   for (int round = 0; round < 200; ++round) {
-    for (int sides : {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 20, 37, 100, 999, 1000, 1024, 1025, 65537, INT_MAX}) {
+    for (int sides :
+         {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 20, 37, 100, 999, 1000, 1024, 1025, 65537, INT_MAX}) {
       const auto n = static_cast<std::uint64_t>(sides);
       std::uint64_t draw = engine();
       while (draw < (0 - n) % n) draw = engine();
-      ASSERT_EQ(dice.RollDie(sides), static_cast<int>(draw % n) + 1) << "D" << sides << " round " << round;
+      ASSERT_EQ(dice.RollDie(sides), static_cast<int>(draw % n) + 1)
+          << "D" << sides << " round " << round;
     }
   }
 }
@@ -75,7 +79,8 @@ TEST(SeededDice, EveryFaceIsEquallyLikely) {
   std::array<int, 7> seen{};
   for (int i = 0; i < kRolls; ++i) ++seen[static_cast<std::size_t>(dice.RollDie(6))];
   // 100000 expected per face; 5 standard deviations is about 1450.
-  for (int face = 1; face <= 6; ++face) EXPECT_NEAR(seen[static_cast<std::size_t>(face)], 100000, 1450) << face;
+  for (int face = 1; face <= 6; ++face)
+    EXPECT_NEAR(seen[static_cast<std::size_t>(face)], 100000, 1450) << face;
 }
 
 TEST(SeededDice, RefusesADieWithoutSides) {
@@ -110,7 +115,8 @@ TEST(ScriptedDice, RefusesAResultTheDieCannotShowNamingItsPosition) {
       dice.RollDie(6);
       FAIL() << bad << " was accepted on a D6";
     } catch (const Error& error) {
-      EXPECT_STREQ(error.what(), ("roll 2: " + std::to_string(bad) + " cannot be rolled on a D6").c_str());
+      EXPECT_STREQ(error.what(),
+                   ("roll 2: " + std::to_string(bad) + " cannot be rolled on a D6").c_str());
     }
     EXPECT_EQ(dice.Used(), 1u);
   }

@@ -32,9 +32,14 @@ TEST(AllOutcomes, BranchesOnEveryDieDepthFirstWithTheChanceOfItsPath) {
     if (second == 2) return std::string("22");
     return "21" + std::to_string(dice.RollDie(4));
   });
-  EXPECT_EQ(Shown(outcomes),
-            Shown({{"11", 1.0 / 6}, {"12", 1.0 / 6}, {"13", 1.0 / 6}, {"211", 1.0 / 16}, {"212", 1.0 / 16},
-                   {"213", 1.0 / 16}, {"214", 1.0 / 16}, {"22", 1.0 / 4}}));
+  EXPECT_EQ(Shown(outcomes), Shown({{"11", 1.0 / 6},
+                                    {"12", 1.0 / 6},
+                                    {"13", 1.0 / 6},
+                                    {"211", 1.0 / 16},
+                                    {"212", 1.0 / 16},
+                                    {"213", 1.0 / 16},
+                                    {"214", 1.0 / 16},
+                                    {"22", 1.0 / 4}}));
   EXPECT_EQ(Shown(AllOutcomes([](Dice&) { return std::string("none"); })), Shown({{"none", 1.0}}));
 }
 
@@ -93,7 +98,8 @@ TEST(RedrawnOutcomes, ADrawThatRefusesEveryResultIsAnError) {
       });
       ADD_FAILURE() << "D" << sides << ": no error";
     } catch (const Error& error) {
-      EXPECT_EQ(error.Message(), "A draw refuses every result of its die and would never end") << sides;
+      EXPECT_EQ(error.Message(), "A draw refuses every result of its die and would never end")
+          << sides;
     }
   }
   EXPECT_EQ(RedrawnOutcomes([](Dice&) { return 7; }).size(), 1u);

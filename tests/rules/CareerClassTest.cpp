@@ -27,7 +27,7 @@ TEST(RandomCareerClass, TakesTheClassFromAD4AndNeverMakesAGnomeARanger) {
     std::vector<int> rolls;
     const char* career_class;
   } cases[] = {
-      {"Human", {1}, "Warrior"},  {"Human", {2}, "Ranger"},     {"Human", {3}, "Rogue"},
+      {"Human", {1}, "Warrior"},  {"Human", {2}, "Ranger"},         {"Human", {3}, "Rogue"},
       {"Human", {4}, "Academic"}, {"Gnome", {2, 2, 4}, "Academic"}, {"Gnome", {1}, "Warrior"},
   };
   for (const auto& c : cases) {
@@ -42,8 +42,14 @@ TEST(RandomCareerClass, TakesTheClassFromAD4AndNeverMakesAGnomeARanger) {
 
 TEST(GetCareerClass, RollsTheProfileAgainUntilItQualifies) {
   // A halfling's WS is 2D10+10: it qualifies as a Warrior only at exactly 30.
-  ScriptedDice dice(Concat({ProfileRolls(19), {1}, AgeRolls("Halfling", 50), {1},    // WS 29
-                            ProfileRolls(20), {2}, AgeRolls("Halfling", 60), {3}}));  // WS 30
+  ScriptedDice dice(Concat({ProfileRolls(19),
+                            {1},
+                            AgeRolls("Halfling", 50),
+                            {1},  // WS 29
+                            ProfileRolls(20),
+                            {2},
+                            AgeRolls("Halfling", 60),
+                            {3}}));  // WS 30
   Character c;
   c.Race = "Halfling";
   c.ClassEligibility = {false, true, true, false};  // as the first roll of the creation left them
@@ -115,26 +121,26 @@ TEST(GetClassTrappings, HandsOutTheClassListAndThreeD6Gold) {
       {"Warrior",
        {4, 1, 1, 1},
        {5, 6, 6, 6},
-       {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery", "Knife", "Helmet",
-        "Tinderbox", "Blanket", "Axe"},
+       {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery", "Knife",
+        "Helmet", "Tinderbox", "Blanket", "Axe"},
        3},
       {"Warrior",
        {5, 6, 6, 6},
        {5, 6, 6, 6},
-       {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery", "Knife", "Helmet",
-        "Tinderbox", "Blanket", "Sword"},
+       {"Sturdy, practical clothing", "Backpack or Sack", "Pewter Tankard and Cutlery", "Knife",
+        "Helmet", "Tinderbox", "Blanket", "Sword"},
        18},
       {"Ranger",
        {1, 3, 2, 3, 4},
        {3, 5, 6, 6, 6},
-       {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot", "Tinderbox",
-        "1 Blankets", "Waterflask", "Sword"},
+       {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot",
+        "Tinderbox", "1 Blankets", "Waterflask", "Sword"},
        9},
       {"Ranger",
        {3, 4, 1, 2, 3},
        {3, 5, 6, 6, 6},
-       {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot", "Tinderbox",
-        "3 Blankets", "Waterflask", "Axe"},
+       {"Good, weatherworn clothing", "Backpack", "Cutlery", "Knife", "Small cooking pot",
+        "Tinderbox", "3 Blankets", "Waterflask", "Axe"},
        6},
       {"Rogue", {2, 2, 2}, {6, 6, 6}, {"Sturdy, worn clothing", "Knife"}, 6},
       {"Academic", {1, 2, 3}, {6, 6, 6}, {"Decent, light-weight clothing", "Knife"}, 6},
@@ -149,7 +155,8 @@ TEST(GetClassTrappings, HandsOutTheClassListAndThreeD6Gold) {
     EXPECT_EQ(character.GoldCrowns, c.gold) << c.career_class;
     EXPECT_EQ(dice.SidesAsked(), c.sides) << c.career_class;
     EXPECT_ALL_ROLLS_USED(dice);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(character.ClassTrappings[i], character.Trappings[i]) << i;
+    for (int i = 1; i <= 10; ++i)
+      EXPECT_EQ(character.ClassTrappings[i], character.Trappings[i]) << i;
   }
 }
 
@@ -182,8 +189,10 @@ TEST(RandomCareerClass, GivesAGnomeOneThirdEachAndOthersOneQuarter) {
     for (const char* career_class : {"Warrior", "Rogue", "Academic"}) {
       EXPECT_NEAR(seen[career_class] / double(kDraws), p, 5 * sigma) << race << " " << career_class;
     }
-    if (gnome) EXPECT_EQ(seen["Ranger"], 0);
-    else EXPECT_NEAR(seen["Ranger"] / double(kDraws), p, 5 * sigma) << race;
+    if (gnome)
+      EXPECT_EQ(seen["Ranger"], 0);
+    else
+      EXPECT_NEAR(seen["Ranger"] / double(kDraws), p, 5 * sigma) << race;
   }
 }
 

@@ -20,21 +20,22 @@ Character OfRace(const std::string& race) {
 }
 
 TEST(CreateStats, RollsAHumanInTheFixedOrder) {
-  ScriptedDice dice({2,                                                // M   D3+2
-                     1, 2, 3, 4,                                       // WS, BS  2D10+20
-                     3, 1, 2,                                          // S, T, W
-                     5, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5, 6, 7, 8,        // I, Dex, Ld, Int, Cl, WP, Fel
-                     1,                                                // fate D3+1
-                     6, 6, 6, 10, 10, 10,                              // age 3D6 + 3D10 = 48
-                     3});                                              // allowance D4
+  ScriptedDice dice({2,                                            // M   D3+2
+                     1, 2, 3, 4,                                   // WS, BS  2D10+20
+                     3, 1, 2,                                      // S, T, W
+                     5, 6, 7, 8,  9,  10, 1, 2, 3, 4, 5, 6, 7, 8,  // I, Dex, Ld, Int, Cl, WP, Fel
+                     1,                                            // fate D3+1
+                     6, 6, 6, 10, 10, 10,                          // age 3D6 + 3D10 = 48
+                     3});                                          // allowance D4
   Character c = OfRace("Human");
   c.MagickPoints = 9;  // left by an earlier character
   c.InitialMagickPoints = 9;
   CreateStats(c, dice);
 
   EXPECT_ALL_ROLLS_USED(dice);
-  EXPECT_EQ(dice.SidesAsked(), (std::vector<int>{3, 10, 10, 10, 10, 3, 3, 3, 10, 10, 10, 10, 10, 10, 10, 10,
-                                                 10, 10, 10, 10, 10, 10, 3, 6, 6, 6, 10, 10, 10, 4}));
+  EXPECT_EQ(dice.SidesAsked(),
+            (std::vector<int>{3,  10, 10, 10, 10, 3,  3,  3, 10, 10, 10, 10, 10, 10, 10,
+                              10, 10, 10, 10, 10, 10, 10, 3, 6,  6,  6,  10, 10, 10, 4}));
   const Profile expected = {4, 23, 27, 4, 2, 6, 31, 1, 35, 39, 23, 27, 31, 35};
   EXPECT_EQ(c.InitialProfile, expected);
   EXPECT_EQ(c.CurrentProfile, expected);
@@ -85,9 +86,9 @@ TEST(CreateStats, AddsOneYoungAgeD10BelowSixteenOnly) {
     std::vector<int> age_rolls;
     int age;
   } cases[] = {
-      {{1, 1, 1, 1, 1, 1, 1}, 7},     // 6, then the D10 shows 1: still young, no more dice
-      {{2, 2, 2, 3, 3, 3, 10}, 25},   // 15 + 10
-      {{6, 1, 1, 3, 3, 2}, 16},       // 16 needs no further die
+      {{1, 1, 1, 1, 1, 1, 1}, 7},    // 6, then the D10 shows 1: still young, no more dice
+      {{2, 2, 2, 3, 3, 3, 10}, 25},  // 15 + 10
+      {{6, 1, 1, 3, 3, 2}, 16},      // 16 needs no further die
   };
   for (const auto& c : cases) {
     ScriptedDice dice(Concat({ProfileRolls(20), {1}, c.age_rolls, {1}}));
@@ -104,12 +105,14 @@ TEST(CreateStats, AddsASkillForEveryAgeBandThatHoldsTheAge) {
     int age;
     int bonus;
   } cases[] = {
-      {"Human", 20, 0},     {"Human", 21, 1},    {"Human", 30, 1},    {"Human", 31, 2},  {"Human", 40, 2},
-      {"Human", 41, 1},     {"Human", 48, 1},    {"Elf", 40, 0},      {"Elf", 41, 1},    {"Elf", 91, 2},
-      {"Elf", 141, 3},      {"Elf", 150, 3},     {"Elf", 160, 3},     {"Dwarf", 40, 0},  {"Dwarf", 71, 2},
-      {"Dwarf", 100, 2},    {"Dwarf", 101, 1},   {"Dwarf", 130, 1},   {"Dwarf", 131, 0}, {"Halfling", 40, 0},
-      {"Halfling", 41, 1},  {"Halfling", 70, 1}, {"Halfling", 71, 0}, {"Gnome", 30, 0},  {"Gnome", 31, 1},
-      {"Gnome", 61, 2},     {"Gnome", 90, 2},    {"Gnome", 91, 1},    {"Gnome", 120, 1},
+      {"Human", 20, 0},    {"Human", 21, 1},    {"Human", 30, 1},    {"Human", 31, 2},
+      {"Human", 40, 2},    {"Human", 41, 1},    {"Human", 48, 1},    {"Elf", 40, 0},
+      {"Elf", 41, 1},      {"Elf", 91, 2},      {"Elf", 141, 3},     {"Elf", 150, 3},
+      {"Elf", 160, 3},     {"Dwarf", 40, 0},    {"Dwarf", 71, 2},    {"Dwarf", 100, 2},
+      {"Dwarf", 101, 1},   {"Dwarf", 130, 1},   {"Dwarf", 131, 0},   {"Halfling", 40, 0},
+      {"Halfling", 41, 1}, {"Halfling", 70, 1}, {"Halfling", 71, 0}, {"Gnome", 30, 0},
+      {"Gnome", 31, 1},    {"Gnome", 61, 2},    {"Gnome", 90, 2},    {"Gnome", 91, 1},
+      {"Gnome", 120, 1},
   };
   for (const auto& c : cases) {
     ScriptedDice dice(Concat({ProfileRolls(20), {1}, AgeRolls(c.race, c.age), {2}}));
@@ -123,8 +126,14 @@ TEST(CreateStats, AddsASkillForEveryAgeBandThatHoldsTheAge) {
 
 TEST(CreateStats, RollsAHumanWhoQualifiesForNothingAgainEntirely) {
   // First pass: every 2D10 totals 9, so WS, BS, I and Int are 29.
-  ScriptedDice dice(Concat({ProfileRolls(9), {3}, AgeRolls("Human", 35), {4},
-                            ProfileRolls(10), {1}, AgeRolls("Human", 20), {1}}));
+  ScriptedDice dice(Concat({ProfileRolls(9),
+                            {3},
+                            AgeRolls("Human", 35),
+                            {4},
+                            ProfileRolls(10),
+                            {1},
+                            AgeRolls("Human", 20),
+                            {1}}));
   Character c = OfRace("Human");
   CreateStats(c, dice);
   EXPECT_ALL_ROLLS_USED(dice);

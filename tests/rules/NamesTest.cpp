@@ -41,12 +41,12 @@ TEST(GetName, DrawsFromTheListsOfRaceGenderAndClass) {
   } cases[] = {
       // The first D10 picks the form: 10 compound, else single.
       {"Human", "Male", "Warrior", {9, 1}, "Adam"},
-      {"Human", "Male", "Warrior", {1, 300}, "Adam"},      // a roll equal to a threshold
-      {"Human", "Male", "Rogue", {1, 301}, " Bert"},       // one above: next; two blanks keep one
-      {"Human", "Male", "Rogue", {1, 1000}, "Carl "},      // a trailing blank belongs to the name
-      {"Halfling", "Male", "Ranger", {1, 1}, "Adam"},      // halflings and gnomes use the human lists
+      {"Human", "Male", "Warrior", {1, 300}, "Adam"},  // a roll equal to a threshold
+      {"Human", "Male", "Rogue", {1, 301}, " Bert"},   // one above: next; two blanks keep one
+      {"Human", "Male", "Rogue", {1, 1000}, "Carl "},  // a trailing blank belongs to the name
+      {"Halfling", "Male", "Ranger", {1, 1}, "Adam"},  // halflings and gnomes use the human lists
       {"Gnome", "Female", "Warrior", {1, 1}, "Berta"},
-      {"Human", "Other", "Warrior", {1, 1}, "Berta"},      // any gender but Male takes the female list
+      {"Human", "Other", "Warrior", {1, 1}, "Berta"},  // any gender but Male takes the female list
       {"Human", "Male", "Warrior", {10, 500, 501}, "Hans-Peter"},
       {"Human", "Female", "Rogue", {10, 1000, 1}, "Fay-Ella"},
       // An Academic: a first D10 of 8 to 10 takes the academic lists, else a
@@ -82,7 +82,7 @@ TEST(GetName, DrawsTheSecondPartOfACompoundNameUntilItDiffers) {
 TEST(GetName, NeverHangsOnAListThatCannotGiveWhatItShould) {
   MemoryFiles files = Lists();
   files.Add("Dwarf-m.nam", "100 Grim\r\n600 Thrain\r\n");  // stops short of 1000
-  files.Add("human-mc.nam", "1000 Hans\r\n");                // one name cannot make two parts
+  files.Add("human-mc.nam", "1000 Hans\r\n");              // one name cannot make two parts
 
   ScriptedDice short_list({601});
   Character dwarf = Named("Dwarf", "Male", "Warrior");
@@ -107,7 +107,11 @@ TEST(GetName, KeepsTheOldNameWhenAListCannotBeRead) {
   } cases[] = {
       {"a missing list", "Dwarf-f.nam", nullptr, {}, "File not found"},
       {"a list without a name", "Dwarf-f.nam", "\r\n \r\n", {5}, "Read beyond end of file"},
-      {"a threshold that is no number", "Dwarf-f.nam", "10 Una\r\nmany Ulla\r\n", {50}, "Invalid numeric input"},
+      {"a threshold that is no number",
+       "Dwarf-f.nam",
+       "10 Una\r\nmany Ulla\r\n",
+       {50},
+       "Invalid numeric input"},
       {"an elf suffix list missing after the prefix", "Elf-sf.nam", nullptr, {1}, "File not found"},
   };
   for (const auto& c : cases) {

@@ -17,8 +17,9 @@ TEST(RandomRace, TakesTheRaceFromTheD100TableWithInclusiveBounds) {
     const char* race;
     int index;
   } cases[] = {
-      {1, "Human", 1},  {70, "Human", 1},    {71, "Dwarf", 3}, {85, "Dwarf", 3},  {86, "Halfling", 4},
-      {90, "Halfling", 4}, {91, "Elf", 2}, {95, "Elf", 2},   {96, "Gnome", 5}, {100, "Gnome", 5},
+      {1, "Human", 1},     {70, "Human", 1},    {71, "Dwarf", 3}, {85, "Dwarf", 3},
+      {86, "Halfling", 4}, {90, "Halfling", 4}, {91, "Elf", 2},   {95, "Elf", 2},
+      {96, "Gnome", 5},    {100, "Gnome", 5},
   };
   for (const auto& c : cases) {
     ScriptedDice dice({c.roll});

@@ -78,7 +78,8 @@ TEST(GetBasicSkills, DrawsClassSkillsByTheRaceColumnAndDropsRepeats) {
   ScriptedDice human_dice({30, 20, 21, 31, 41, 10});
   Character human = Learner("Human", "Rogue", 4);
   GetBasicSkills(human, files, human_dice);
-  EXPECT_EQ(SkillsOf(human), (std::vector<std::string>{"Smithing", "Ride", " Swim", "Night Vision"}));
+  EXPECT_EQ(SkillsOf(human),
+            (std::vector<std::string>{"Smithing", "Ride", " Swim", "Night Vision"}));
   EXPECT_ALL_ROLLS_USED(human_dice);
 }
 

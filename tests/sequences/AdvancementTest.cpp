@@ -40,11 +40,13 @@ MemoryFiles Files() {
   return testing::InMemory(files);
 }
 
-AdvancementChoices Exit(const std::string& career = kRandom, const std::string& subcareer = kRandom) {
+AdvancementChoices Exit(const std::string& career = kRandom,
+                        const std::string& subcareer = kRandom) {
   return {AdvanceMode::kTrueAdvancement, career, kRandom, subcareer};
 }
 
-AdvancementChoices Basic(const std::string& career_class = kRandom, const std::string& career = kRandom) {
+AdvancementChoices Basic(const std::string& career_class = kRandom,
+                         const std::string& career = kRandom) {
   return {AdvanceMode::kNewBasicCareer, career, career_class, kRandom};
 }
 
@@ -64,7 +66,8 @@ Advanced Advance(const AdvancementChoices& choices, std::vector<int> rolls, bool
 }
 
 TEST(RunAdvancement, TakesARandomExitAndTheFileCodeOfItsLastNamesake) {
-  const Advanced a = Advance(Exit(), {1});  // the first entry; the second of its name gives the code
+  const Advanced a =
+      Advance(Exit(), {1});  // the first entry; the second of its name gives the code
   EXPECT_EQ(a.sides, std::vector<int>{3});  // one roll over all three entries
   EXPECT_EQ(a.character.CareerFileCode, "Adv");
   EXPECT_EQ(a.character.CareerPath[0], "Sergeant");
@@ -105,9 +108,18 @@ TEST(RunAdvancement, ChangesNothingWhenItFails) {
   } cases[] = {
       // A typed career that is no exit keeps the earlier code, which names a
       // file without it.
-      {"a career that is no exit", Exit("Knight"), {}, "There is no career \"Knight\" in \"ranger.car\""},
-      {"a basic career not in its class", Basic("Warrior", "Scout"), {}, "There is no career \"Scout\" in \"warrior.car\""},
-      {"a class that is none", Basic("Knights", "Scout"), {}, "There is no career class \"Knights\""},
+      {"a career that is no exit",
+       Exit("Knight"),
+       {},
+       "There is no career \"Knight\" in \"ranger.car\""},
+      {"a basic career not in its class",
+       Basic("Warrior", "Scout"),
+       {},
+       "There is no career \"Scout\" in \"warrior.car\""},
+      {"a class that is none",
+       Basic("Knights", "Scout"),
+       {},
+       "There is no career class \"Knights\""},
   };
   for (const auto& c : cases) {
     Character character = Soldier();

@@ -28,14 +28,17 @@ Character Earlier() {
 }
 
 TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
-  ScriptedDice dice(Concat({{50},                                         // race: Human
-                            {2},                                          // gender: Female
-                            ProfileRolls(20), {3}, AgeRolls("Human", 35), {2},
-                            {3},                                          // class: Rogue
-                            {1, 2, 3},                                    // gold
-                            {9, 1000},                                    // single name
-                            {5, 15, 95, 100, 25},                         // skills, one twice
-                            {1}}));                                       // career: Smuggler
+  ScriptedDice dice(Concat({{50},  // race: Human
+                            {2},   // gender: Female
+                            ProfileRolls(20),
+                            {3},
+                            AgeRolls("Human", 35),
+                            {2},
+                            {3},                   // class: Rogue
+                            {1, 2, 3},             // gold
+                            {9, 1000},             // single name
+                            {5, 15, 95, 100, 25},  // skills, one twice
+                            {1}}));                // career: Smuggler
   Character c = Earlier();
   RunCreation(c, CreationChoices{}, GenerationOptions{}, kData, dice);
   EXPECT_ALL_ROLLS_USED(dice);
@@ -55,7 +58,12 @@ TEST(RunCreation, RollsRaceGenderProfileClassAndTrappingsInOrder) {
 }
 
 TEST(RunCreation, DrawsTheRaceAgainRatherThanMakeARangerAGnome) {
-  ScriptedDice dice(Concat({{96, 100, 1}, {1}, ProfileRolls(20), {1}, AgeRolls("Human", 20), {1},
+  ScriptedDice dice(Concat({{96, 100, 1},
+                            {1},
+                            ProfileRolls(20),
+                            {1},
+                            AgeRolls("Human", 20),
+                            {1},
                             {2, 5, 1, 1, 1},  // blankets, weapon, gold
                             {10, 1, 1000},    // compound name
                             {1}}));           // one skill
@@ -82,14 +90,21 @@ TEST(RunCreation, ChangesNothingWhenItFails) {
     std::vector<int> rolls;
     const char* message;
   } cases[] = {
-      {"a chosen Gnome Ranger, before any roll", {"Gnome", "Male", "Ranger"}, {}, "A Gnome cannot be a Ranger"},
+      {"a chosen Gnome Ranger, before any roll",
+       {"Gnome", "Male", "Ranger"},
+       {},
+       "A Gnome cannot be a Ranger"},
       {"a race that does not exist", {"Orc"}, {}, "There is no race \"Orc\""},
-      {"a class that does not exist, after the rolls", {"Human", "Male", "Knight"},
-       Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {1}}), "There is no career class \"Knight\""},
-      {"an initial career without a record, after every other step", {"Human", "Male", "Rogue", "Knight"},
+      {"a class that does not exist, after the rolls",
+       {"Human", "Male", "Knight"},
+       Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {1}}),
+       "There is no career class \"Knight\""},
+      {"an initial career without a record, after every other step",
+       {"Human", "Male", "Rogue", "Knight"},
        Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {2}, {1, 1, 1}, {1, 1}, {1, 11}}),
        "There is no career \"Knight\" in \"rogue.car\""},
-      {"a missing career file", {"Human", "Male", "Academic"},
+      {"a missing career file",
+       {"Human", "Male", "Academic"},
        Concat({ProfileRolls(20), {1}, AgeRolls("Human", 20), {2}, {1, 1, 1}, {1, 1, 1}, {1, 11}}),
        "File not found"},
   };

@@ -90,10 +90,14 @@ TEST(FormatSheet, WritesEmptyListsNilExitsAndPadsOfNegativeAndWideValues) {
   testing::SetList(c.CareerExits, c.ExitCount, {"nil"});
   const std::string sheet = FormatSheet(c);
   EXPECT_NE(sheet.find("\r\nCareer Path: Beggar\r\n"), std::string::npos);
-  EXPECT_NE(sheet.find("\r\n-1   -5   0  0  0  3  110  0    0   0    0   0   0    0\r\n"), std::string::npos);
-  EXPECT_NE(sheet.find("\r\n3  45  20  4  5 12  100  2   25  41   32  50  43   17\r\n"), std::string::npos);
-  EXPECT_NE(sheet.find("\r\nSkills:  \r\n\r\nTrapping:  \r\n\r\nCareer Exits:\r\n  nil\r\n\r\n0 Experience"),
+  EXPECT_NE(sheet.find("\r\n-1   -5   0  0  0  3  110  0    0   0    0   0   0    0\r\n"),
             std::string::npos);
+  EXPECT_NE(sheet.find("\r\n3  45  20  4  5 12  100  2   25  41   32  50  43   17\r\n"),
+            std::string::npos);
+  EXPECT_NE(
+      sheet.find(
+          "\r\nSkills:  \r\n\r\nTrapping:  \r\n\r\nCareer Exits:\r\n  nil\r\n\r\n0 Experience"),
+      std::string::npos);
 }
 
 TEST(ProposedSheetName, JoinsCareerNameAndExtension) {
@@ -133,7 +137,9 @@ TEST_F(SaveCharacterTest, ReplacesTheFileAndMarksTheCharacterSaved) {
   SaveCharacter(Karl(), program);
   EXPECT_TRUE(program.Saved);
   EXPECT_EQ(Read(path), FormatSheet(Karl()));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {

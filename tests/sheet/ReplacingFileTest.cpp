@@ -26,7 +26,9 @@ using testing::kNobody;
 class ReplacingFileTest : public ::testing::Test {
  protected:
   static std::string Read(const fs::path& path) { return testing::ReadFile(path); }
-  static void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+  static void Put(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
   static struct stat Status(const fs::path& path) {
     struct stat status {};
     ::lstat(path.c_str(), &status);
@@ -34,7 +36,8 @@ class ReplacingFileTest : public ::testing::Test {
   }
   // The folder's entries, new files left behind included.
   std::size_t Entries(const fs::path& folder) const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
   // The message of the Error that writing text to path throws, or "" when it
   // succeeds.
@@ -125,8 +128,11 @@ TEST_F(ReplacingFileTest, KeepsTheModeAndOwnerOfTheFileItReplaces) {
     mode_t mode;
     bool given_away;  // owned by nobody (only root may keep that)
   } cases[] = {
-      {"private", 0600, false}, {"group-readable", 0640, false}, {"executable", 0750, false},
-      {"owned by another", 0644, true}, {"owned by another, private", 0600, true},
+      {"private", 0600, false},
+      {"group-readable", 0640, false},
+      {"executable", 0750, false},
+      {"owned by another", 0644, true},
+      {"owned by another, private", 0600, true},
   };
   for (const auto& c : cases) {
     if (c.given_away && !root) continue;
@@ -233,7 +239,8 @@ TEST_F(ReplacingFileTest, WritesInPlaceWhenOnlyTheFileIsWritable) {
 TEST_F(ReplacingFileTest, LeavesTheEarlierFileWholeWhenAWriteFails) {
   const fs::path path = folder_ / "roster.NPC";
   Put(path, "the earlier roster");
-  for (const std::size_t size : {std::size_t{5000}, std::size_t{200'000}}) {  // in the buffer; beyond it
+  for (const std::size_t size :
+       {std::size_t{5000}, std::size_t{200'000}}) {  // in the buffer; beyond it
     const int status = InChild(
         [&] {
           ReplacingFile file(path);
@@ -290,7 +297,8 @@ TEST(FittedFileName, CutsTheStemSoTheNameFits) {
       {"exactly long enough", std::string(251, 'a'), ".NPC", std::string(251, 'a') + ".NPC"},
       {"one byte too long", std::string(252, 'a'), ".NPC", std::string(251, 'a') + ".NPC"},
       {"a number too", std::string(300, 'a'), ".40000.NPC", std::string(245, 'a') + ".40000.NPC"},
-      {"never inside a UTF-8 letter", std::string(250, 'a') + e_acute + "b", ".NPC", std::string(250, 'a') + ".NPC"},
+      {"never inside a UTF-8 letter", std::string(250, 'a') + e_acute + "b", ".NPC",
+       std::string(250, 'a') + ".NPC"},
       {"a whole UTF-8 letter kept", std::string(249, 'a') + e_acute + "b", ".NPC",
        std::string(249, 'a') + e_acute + ".NPC"},
   };
@@ -313,8 +321,9 @@ TEST_F(ReplacingFileTest, ClaimsEachNameInAFolderOnce) {
     names.push_back(first.Write("Soldier.Adam", ".NPC", "first " + std::to_string(i)));
     names.push_back(second.Write("Soldier.Adam", ".NPC", "second " + std::to_string(i)));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Soldier.Adam.2.NPC", "Soldier.Adam.4.NPC", "Soldier.Adam.5.NPC",
-                                             "Soldier.Adam.6.NPC", "Soldier.Adam.7.NPC", "Soldier.Adam.8.NPC"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Soldier.Adam.2.NPC", "Soldier.Adam.4.NPC",
+                                             "Soldier.Adam.5.NPC", "Soldier.Adam.6.NPC",
+                                             "Soldier.Adam.7.NPC", "Soldier.Adam.8.NPC"}));
   EXPECT_EQ(Read(folder_ / "Soldier.Adam.NPC"), "an earlier sheet");
   EXPECT_EQ(Read(folder_ / "Soldier.Adam.3.NPC"), "another earlier sheet");
   EXPECT_EQ(Read(folder_ / "Soldier.Adam.2.NPC"), "first 0");

@@ -19,7 +19,7 @@ namespace chargen::testing {
 inline constexpr uid_t kNobody = 65534;
 
 struct ChildLimits {
-  bool as_nobody = false;             // give up root (set the user and group to nobody)
+  bool as_nobody = false;               // give up root (set the user and group to nobody)
   rlim_t largest_file = RLIM_INFINITY;  // RLIMIT_FSIZE; a write beyond it fails with EFBIG
   bool ignore_sigpipe = false;
 };
@@ -37,7 +37,9 @@ inline int InChild(const std::function<int()>& body, const ChildLimits& limits =
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(97);
       }
       if (limits.ignore_sigpipe) std::signal(SIGPIPE, SIG_IGN);
-      if (limits.as_nobody && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(96);
+      if (limits.as_nobody && ::geteuid() == 0 &&
+          (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+        ::_exit(96);
       status = body();
     } catch (...) {
       status = 99;

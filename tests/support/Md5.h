@@ -15,14 +15,15 @@ inline std::string Md5(std::string_view text) {
   static const std::array<std::uint32_t, 64> kSines = [] {
     std::array<std::uint32_t, 64> sines{};
     for (std::size_t i = 0; i < sines.size(); ++i) {
-      sines[i] = static_cast<std::uint32_t>(std::floor(std::fabs(std::sin(static_cast<double>(i + 1))) * 4294967296.0));
+      sines[i] = static_cast<std::uint32_t>(
+          std::floor(std::fabs(std::sin(static_cast<double>(i + 1))) * 4294967296.0));
     }
     return sines;
   }();
-  static constexpr std::array<int, 64> kShifts = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-                                                  5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-                                                  4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-                                                  6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+  static constexpr std::array<int, 64> kShifts = {
+      7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+      14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+      4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21};
   std::string message(text);
   const std::uint64_t bits = static_cast<std::uint64_t>(text.size()) * 8;
   message += '\x80';
@@ -35,7 +36,8 @@ inline std::string Md5(std::string_view text) {
     for (int i = 0; i < 16; ++i) {
       words[i] = 0;
       for (int b = 0; b < 4; ++b) {
-        words[i] |= std::uint32_t{static_cast<unsigned char>(message[block + 4 * i + b])} << (8 * b);
+        words[i] |= std::uint32_t{static_cast<unsigned char>(message[block + 4 * i + b])}
+                    << (8 * b);
       }
     }
     std::uint32_t a = a0, b = b0, c = c0, d = d0;
@@ -59,7 +61,8 @@ inline std::string Md5(std::string_view text) {
       a = d;
       d = c;
       c = b;
-      b += (f << kShifts[static_cast<std::size_t>(i)]) | (f >> (32 - kShifts[static_cast<std::size_t>(i)]));
+      b += (f << kShifts[static_cast<std::size_t>(i)]) |
+           (f >> (32 - kShifts[static_cast<std::size_t>(i)]));
     }
     a0 += a;
     b0 += b;

@@ -9,7 +9,8 @@
 namespace chargen::testing {
 
 // The entries of a numbered list from 1, and its count.
-inline void SetList(NumberedList& list, std::int32_t& count, std::initializer_list<std::string> entries) {
+inline void SetList(NumberedList& list, std::int32_t& count,
+                    std::initializer_list<std::string> entries) {
   list.Clear();
   count = 0;
   for (const std::string& entry : entries) list.Set(++count, entry);

@@ -18,7 +18,8 @@ class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& prefix = "chargen-test") {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder " + pattern);
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("cannot make a scratch folder " + pattern);
     path_ = pattern;
     // As a folder made by create_directories: others may look in, so that a
     // test's child running as another user reaches what the test put there.
@@ -39,10 +40,11 @@ class ScratchFolder {
     namespace fs = std::filesystem;
     std::error_code error;
     const fs::path here = fs::current_path(error);
-    if (!error && here.native().rfind(path_.native(), 0) == 0) fs::current_path(fs::temp_directory_path(error), error);
+    if (!error && here.native().rfind(path_.native(), 0) == 0)
+      fs::current_path(fs::temp_directory_path(error), error);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-    for (auto entry = fs::recursive_directory_iterator(path_, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
+    for (auto entry = fs::recursive_directory_iterator(path_, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
       if (entry->is_directory(error) && !entry->is_symlink(error)) {
         fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, error);
       }

@@ -41,10 +41,11 @@ inline std::vector<int> Split(int total, int count, int sides) {
 // two_d10.
 inline std::vector<int> ProfileRolls(int two_d10) {
   const std::vector<int> pair = Split(two_d10, 2, 10);
-  std::vector<int> rolls = {1};  // M
+  std::vector<int> rolls = {1};                                                     // M
   for (int i = 0; i < 2; ++i) rolls.insert(rolls.end(), pair.begin(), pair.end());  // WS, BS
-  rolls.insert(rolls.end(), {1, 1, 1});                                               // S, T, W
-  for (int i = 0; i < 7; ++i) rolls.insert(rolls.end(), pair.begin(), pair.end());  // I, Dex ... Fel
+  rolls.insert(rolls.end(), {1, 1, 1});                                             // S, T, W
+  for (int i = 0; i < 7; ++i)
+    rolls.insert(rolls.end(), pair.begin(), pair.end());  // I, Dex ... Fel
   return rolls;
 }
 
@@ -64,7 +65,8 @@ inline AgeDice AgeDiceOf(const std::string& race) {
 inline std::vector<int> AgeRolls(const std::string& race, int age) {
   const AgeDice d = AgeDiceOf(race);
   const int first = std::clamp(age - d.second_count, d.first_count, d.first_count * d.first_sides);
-  return Concat({Split(first, d.first_count, d.first_sides), Split(age - first, d.second_count, d.second_sides)});
+  return Concat({Split(first, d.first_count, d.first_sides),
+                 Split(age - first, d.second_count, d.second_sides)});
 }
 
 }  // namespace chargen::testing

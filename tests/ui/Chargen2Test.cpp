@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "ui/Chargen2.h"
 #include "WindowTesting.h"
+#include "ui/Chargen2.h"
 
 class Chargen2Test : public QObject {
   Q_OBJECT
@@ -41,9 +41,11 @@ class Chargen2Test : public QObject {
   void opensWithEveryChoiceRandom() {
     Dialog d = Open(data_);
     QCOMPARE(d.form->windowTitle(), QString("Creation Control Center"));
-    QCOMPARE(ItemsOf(d.race), (QStringList{"Random", "Dwarf", "Elf", "Gnome", "Halfling", "Human"}));
+    QCOMPARE(ItemsOf(d.race),
+             (QStringList{"Random", "Dwarf", "Elf", "Gnome", "Halfling", "Human"}));
     QCOMPARE(ItemsOf(d.gender), (QStringList{"Random", "Female", "Male"}));
-    QCOMPARE(ItemsOf(d.career_class), (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
+    QCOMPARE(ItemsOf(d.career_class),
+             (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
     QCOMPARE(ItemsOf(d.career), QStringList{"Random"});
     QCOMPARE(ItemsOf(d.subcareer), QStringList{});
     for (QComboBox* box : {d.race, d.gender, d.career_class, d.career, d.subcareer}) {
@@ -65,7 +67,7 @@ class Chargen2Test : public QObject {
       const char* typed;
       const char* kept;
     } cases[] = {
-        {d.race, "Dw", "Random"},   {d.race, "Orc", "Random"}, {d.gender, "M", "Random"},
+        {d.race, "Dw", "Random"},     {d.race, "Orc", "Random"},        {d.gender, "M", "Random"},
         {d.gender, "male", "Random"}, {d.career_class, "Ro", "Random"},
     };
     for (const auto& c : cases) {
@@ -93,7 +95,8 @@ class Chargen2Test : public QObject {
     Pick(d.race, "Gnome");
     QCOMPARE(d.career_class->currentText(), QString("Rogue"));
     Pick(d.race, "Dwarf");
-    QCOMPARE(ItemsOf(d.career_class), (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
+    QCOMPARE(ItemsOf(d.career_class),
+             (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
     QCOMPARE(d.career_class->currentText(), QString("Rogue"));
   }
 
@@ -106,7 +109,8 @@ class Chargen2Test : public QObject {
     QVERIFY(d.career->isEnabled() && d.career_label->isEnabled());
 
     Pick(d.career, "Thief");
-    QCOMPARE(ItemsOf(d.subcareer), (QStringList{"Random", "General", "Burglar", "Clipper", "Embezzler", "Pickpocket"}));
+    QCOMPARE(ItemsOf(d.subcareer),
+             (QStringList{"Random", "General", "Burglar", "Clipper", "Embezzler", "Pickpocket"}));
     QVERIFY(d.subcareer->isEnabled() && d.subcareer_label->isEnabled());
     Pick(d.subcareer, "Clipper");
 
@@ -133,7 +137,8 @@ class Chargen2Test : public QObject {
     Pick(d.career_class, "Rogue");
     Pick(d.career_class, "Academic");
     QCOMPARE(d.session.prompter->errors,
-             QStringList{"File not found.\n\nacademic.car\n\n\"chargen check-data\" lists every problem in the data files."});
+             QStringList{"File not found.\n\nacademic.car\n\n\"chargen check-data\" lists every "
+                         "problem in the data files."});
     QCOMPARE(ItemsOf(d.career), QStringList{"Random"});
   }
 
@@ -149,7 +154,8 @@ class Chargen2Test : public QObject {
       for (int i = 1; i < d.career->count(); ++i) {
         const QString tip = d.career->itemData(i, Qt::ToolTipRole).toString();
         if (tip.isEmpty()) continue;  // the first line, never drawn
-        QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d% for " + who + "$").match(tip).hasMatch(), qPrintable(tip));
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d% for " + who + "$").match(tip).hasMatch(),
+                 qPrintable(tip));
         sum += tip.left(tip.indexOf('%')).toDouble();
       }
       QVERIFY2(std::abs(sum - 100.0) < 0.1, qPrintable(QString::number(sum)));

@@ -9,14 +9,14 @@
 #include <QtTest>
 #include <fstream>
 
+#include "WindowTesting.h"
 #include "model/Error.h"
 #include "sheet/CharacterSheet.h"
-#include "ui/Chargen2.h"
-#include "ui/Chargent3.h"
-#include "WindowTesting.h"
 #include "support/Files.h"
 #include "support/SampleCharacter.h"
 #include "support/ScratchFolder.h"
+#include "ui/Chargen2.h"
+#include "ui/Chargent3.h"
 
 class ChargenTest : public QObject {
   Q_OBJECT
@@ -55,7 +55,8 @@ class ChargenTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9[*]"));  // [*]: the unsaved mark
+    QCOMPARE(form.windowTitle(),
+             QString("VRKL Character Generator v0.9[*]"));  // [*]: the unsaved mark
     QVERIFY(!form.isWindowModified());
     QCOMPARE(form.centralWidget()->size(), QSize(625, 441));
     QCOMPARE(form.Program().StartDirectory, data_.string());
@@ -64,19 +65,28 @@ class ChargenTest : public QObject {
       const char* name;
       QRect place;
     } controls[] = {
-        {"StatsPanel", {16, 16, 593, 161}},   {"NamePanel", {16, 16, 561, 25}},
-        {"HeaderLabel", {24, 55, 542, 13}},   {"MLabel", {16, 80, 41, 13}},
-        {"AdvWSLabel", {56, 104, 41, 13}},    {"CurFelLabel", {536, 128, 41, 13}},
-        {"Bevel1", {16, 48, 561, 97}},        {"Bevel18", {536, 48, 2, 97}},
-        {"SkillsPanel", {16, 192, 289, 193}}, {"SkillDisplay", {16, 15, 257, 163}},
-        {"DescriptionPanel", {320, 192, 289, 193}}, {"ButtonPanel", {0, 400, 625, 41}},
-        {"NewButton", {8, 9, 137, 25}},       {"AdvanceButton", {160, 9, 137, 25}},
+        {"StatsPanel", {16, 16, 593, 161}},
+        {"NamePanel", {16, 16, 561, 25}},
+        {"HeaderLabel", {24, 55, 542, 13}},
+        {"MLabel", {16, 80, 41, 13}},
+        {"AdvWSLabel", {56, 104, 41, 13}},
+        {"CurFelLabel", {536, 128, 41, 13}},
+        {"Bevel1", {16, 48, 561, 97}},
+        {"Bevel18", {536, 48, 2, 97}},
+        {"SkillsPanel", {16, 192, 289, 193}},
+        {"SkillDisplay", {16, 15, 257, 163}},
+        {"DescriptionPanel", {320, 192, 289, 193}},
+        {"ButtonPanel", {0, 400, 625, 41}},
+        {"NewButton", {8, 9, 137, 25}},
+        {"AdvanceButton", {160, 9, 137, 25}},
         {"ExitButton", {520, 9, 97, 25}},
     };
-    for (const auto& control : controls) QCOMPARE(Find(&form, control.name)->geometry(), control.place);
+    for (const auto& control : controls)
+      QCOMPARE(Find(&form, control.name)->geometry(), control.place);
 
     QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Unborn Character"));
-    for (const char* label : {"MLabel", "AdvIntLabel", "CurWLabel"}) QCOMPARE(Find<QLabel>(&form, label)->text(), QString("0"));
+    for (const char* label : {"MLabel", "AdvIntLabel", "CurWLabel"})
+      QCOMPARE(Find<QLabel>(&form, label)->text(), QString("0"));
     QVERIFY(Find<QPushButton>(&form, "NewButton")->isDefault());
     QVERIFY(!Find<QPushButton>(&form, "AdvanceButton")->isEnabled());
     QCOMPARE(Find<QPushButton>(&form, "NewButton")->text(), QString("&New Character"));
@@ -139,16 +149,31 @@ class ChargenTest : public QObject {
     QCOMPARE(skills->verticalScrollBar()->value(), 0);
     QVERIFY(skills->verticalScrollBar()->maximum() > 0);  // the list is longer than the box
 
-    const QStringList description = {"Name: Karl", "Gender: Male", "Race: Human", "Career Class: Warrior",
-                                     "Current Career: Watchman", "", "Age: 22", "", "Fate Points: 2",
-                                     "Magick Points: -", "", "Gold Crowns: 12", "Silver Shillings: 3", "",
-                                     "Trappings:", "  Sword", "  Leather Jacket", "",
+    const QStringList description = {"Name: Karl",
+                                     "Gender: Male",
+                                     "Race: Human",
+                                     "Career Class: Warrior",
+                                     "Current Career: Watchman",
+                                     "",
+                                     "Age: 22",
+                                     "",
+                                     "Fate Points: 2",
+                                     "Magick Points: -",
+                                     "",
+                                     "Gold Crowns: 12",
+                                     "Silver Shillings: 3",
+                                     "",
+                                     "Trappings:",
+                                     "  Sword",
+                                     "  Leather Jacket",
+                                     "",
                                      "Experience Points used: 500"};
     QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay")), description);
 
     karl.MagickPoints = 3;
     form.ShowCharacter(karl);
-    QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay"))[9], QString("Magick Points: 3"));
+    QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay"))[9],
+             QString("Magick Points: 3"));
   }
 
   void newCharacterOpensTheCreationDialogOverADisabledWindow() {
@@ -202,7 +227,8 @@ class ChargenTest : public QObject {
     QVERIFY(s.prompter->errors.first().startsWith("File not found.\n\nhuman-"));
     QVERIFY(dialog.isVisible());
     QVERIFY(!form.isEnabled());
-    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(), QString("Unborn Character"));  // nothing replaced it
+    QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(),
+             QString("Unborn Character"));  // nothing replaced it
   }
 
   void exitAsksOnlyForAnUnsavedCharacter() {
@@ -231,7 +257,8 @@ class ChargenTest : public QObject {
     form.NewButtonClick();
     Find<QPushButton>(&form.Form2(), "RunButton")->click();
     const chargen::Character& c = form.Character();
-    const QString expected_proposal = QDir::home().filePath(QString::fromStdString(chargen::ProposedSheetName(c)));
+    const QString expected_proposal =
+        QDir::home().filePath(QString::fromStdString(chargen::ProposedSheetName(c)));
 
     // No, then the save dialog is cancelled: the program stays.
     s.prompter->exit_answers = {false};
@@ -253,7 +280,8 @@ class ChargenTest : public QObject {
     failing.form1->NewButtonClick();
     Find<QPushButton>(&failing.form1->Form2(), "RunButton")->click();
     failing.prompter->exit_answers = {false};
-    failing.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
+    failing.prompter->save_answers = {
+        QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!failing.form1->close());
     QCOMPARE(failing.prompter->errors, QStringList{"File not found."});
     QVERIFY(!failing.form1->Program().Saved);
@@ -275,7 +303,8 @@ class ChargenTest : public QObject {
     s.prompter->save_answers = {QString::fromStdString(existing.string())};
     s.prompter->replace_answers = {false};
     QVERIFY(!form.SaveAsClick());
-    QCOMPARE(QFileInfo(s.prompter->save_dialogs.first()).fileName(), QString("Thief_Burglar..._Karl.NPC"));
+    QCOMPARE(QFileInfo(s.prompter->save_dialogs.first()).fileName(),
+             QString("Thief_Burglar..._Karl.NPC"));
     std::ifstream kept(existing);
     std::string text;
     std::getline(kept, text);
@@ -290,7 +319,8 @@ class ChargenTest : public QObject {
     // The next Save As opens where this one saved.
     s.prompter->save_answers = {std::nullopt};
     form.SaveAsClick();
-    QCOMPARE(QFileInfo(s.prompter->save_dialogs.last()).absolutePath(), QString::fromStdString(scratch_.string()));
+    QCOMPARE(QFileInfo(s.prompter->save_dialogs.last()).absolutePath(),
+             QString::fromStdString(scratch_.string()));
     // Save writes the same file again without asking.
     QVERIFY(form.SaveClick());
     QCOMPARE(s.prompter->save_dialogs.size(), 3);

@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "WindowTesting.h"
 #include "support/SampleCharacter.h"
 #include "ui/Chargent3.h"
-#include "WindowTesting.h"
 
 class Chargent3Test : public QObject {
   Q_OBJECT
@@ -54,9 +54,11 @@ class Chargent3Test : public QObject {
   void tellsTheChanceOfEachCareer() {
     Dialog d = Open({"Thief  Thi", "Servant  Rog", "Servant  Rog", "Rat Catcher  Rog"});
     QStringList tips;
-    for (int i = 0; i < d.new_career->count(); ++i) tips << d.new_career->itemData(i, Qt::ToolTipRole).toString();
-    QCOMPARE(tips, (QStringList{"", "25.00% of random advancements", "50.00% of random advancements",
-                                "50.00% of random advancements", "25.00% of random advancements"}));
+    for (int i = 0; i < d.new_career->count(); ++i)
+      tips << d.new_career->itemData(i, Qt::ToolTipRole).toString();
+    QCOMPARE(tips,
+             (QStringList{"", "25.00% of random advancements", "50.00% of random advancements",
+                          "50.00% of random advancements", "25.00% of random advancements"}));
     d.new_basic->setChecked(true);
     Pick(d.career_class, "Rogue");
     double sum = 0;
@@ -112,7 +114,8 @@ class Chargent3Test : public QObject {
     QVERIFY(d.career_class->isEnabled());
     QCOMPARE(d.career_class->currentText(), QString("Rogue"));
     QCOMPARE(d.new_career->currentText(), QString("Random"));
-    QCOMPARE(ItemsOf(d.new_career), (QStringList{"Random", "Thief", "Servant"}));  // until a class is chosen
+    QCOMPARE(ItemsOf(d.new_career),
+             (QStringList{"Random", "Thief", "Servant"}));     // until a class is chosen
     QCOMPARE(d.subcareer->currentText(), QString("Clipper"));  // switching keeps the subcareer
 
     d.true_advancement->click();
@@ -123,7 +126,8 @@ class Chargent3Test : public QObject {
 
   void loadsTheCareersOfAnyClassForAnyRace() {
     Dialog d = Open({"nil"});
-    QCOMPARE(ItemsOf(d.career_class), (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
+    QCOMPARE(ItemsOf(d.career_class),
+             (QStringList{"Random", "Academic", "Ranger", "Rogue", "Warrior"}));
     Pick(d.career_class, "Ranger");  // a gnome may take up a ranger's career now
     QVERIFY(ItemsOf(d.new_career).size() > 10);
     QVERIFY(d.new_career->isEnabled());

@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "WindowTesting.h"
 #include "sheet/CharacterSheet.h"
 #include "support/Files.h"
 #include "support/SampleCharacter.h"
 #include "support/ScratchFolder.h"
 #include "ui/Controls.h"
-#include "WindowTesting.h"
 
 class CommandsTest : public QObject {
   Q_OBJECT
@@ -97,7 +97,8 @@ class CommandsTest : public QObject {
   // Export PDF writes the sheet's lines; Print goes through the print
   // dialog, and a cancelled one prints nothing.
   void exportsAndPrintsTheSheet() {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QFAIL("pdftotext is missing: run scripts/install-deps");
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+      QFAIL("pdftotext is missing: run scripts/install-deps");
     Session s = Generated();
     TForm1& form = *s.form1;
     const auto pdf = scratch_ / "hero.pdf";
@@ -140,10 +141,12 @@ class CommandsTest : public QObject {
     const struct {
       const char* action;
       const char* keys;
-    } shown[] = {{"NewCharacter1", "Ctrl+N"}, {"SaveCharacter1", "Ctrl+S"}, {"SaveAs1", "Ctrl+Shift+S"},
-                 {"Print1", "Ctrl+P"},         {"UndoAdvancement1", "Ctrl+Z"}, {"Redo1", "Ctrl+Shift+Z"},
+    } shown[] = {{"NewCharacter1", "Ctrl+N"},    {"SaveCharacter1", "Ctrl+S"},
+                 {"SaveAs1", "Ctrl+Shift+S"},    {"Print1", "Ctrl+P"},
+                 {"UndoAdvancement1", "Ctrl+Z"}, {"Redo1", "Ctrl+Shift+Z"},
                  {"CopySheet1", "Ctrl+C"}};
-    for (const auto& item : shown) QCOMPARE(Find<QAction>(&form, item.action)->shortcut(), QKeySequence(item.keys));
+    for (const auto& item : shown)
+      QCOMPARE(Find<QAction>(&form, item.action)->shortcut(), QKeySequence(item.keys));
     QVERIFY(Find<QAction>(&form, "Exit1")->shortcuts().contains(QKeySequence("Ctrl+Q")));
 
     s.prompter->save_answers = {QString::fromStdString((scratch_ / "k.NPC").string())};
@@ -182,7 +185,8 @@ class CommandsTest : public QObject {
     second.form1->ShowCharacter(anna);
     second.prompter->save_answers = {std::nullopt};
     second.form1->SaveAsClick();
-    QCOMPARE(QFileInfo(second.prompter->save_dialogs.first()).absolutePath(), ToQt(scratch_.string()));
+    QCOMPARE(QFileInfo(second.prompter->save_dialogs.first()).absolutePath(),
+             ToQt(scratch_.string()));
   }
 
   // The platform's own boxes, once each: found while they wait for the user.

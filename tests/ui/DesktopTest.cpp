@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "WindowTesting.h"
 #include "model/Error.h"
 #include "sheet/CharacterSheet.h"
 #include "support/Files.h"
@@ -22,7 +23,6 @@
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "ui/Controls.h"
-#include "WindowTesting.h"
 
 namespace {
 
@@ -81,8 +81,10 @@ class DesktopTest : public QObject {
       const QString panel = Find<QLabel>(&form, "NamePanel")->text();
       Find<QPushButton>(&form, "NewButton")->click();
       QVERIFY(form.Form2().isVisible());
-      if (by_escape) QTest::keyClick(&form.Form2(), Qt::Key_Escape);
-      else form.Form2().close();
+      if (by_escape)
+        QTest::keyClick(&form.Form2(), Qt::Key_Escape);
+      else
+        form.Form2().close();
       QVERIFY(form.Form2().isHidden());
       QVERIFY(form.isEnabled());
       QVERIFY(form.Character() == before);
@@ -115,16 +117,21 @@ class DesktopTest : public QObject {
   // Data texts in Latin-1 and in UTF-8 show as what they are, and a picked
   // item hands the rules back its exact bytes.
   void textsKeepTheirBytes() {
-    const std::string latin_guard = "W\xe4" "chter";         // Latin-1
-    const std::string utf8_king = "K\xc3\xb6" "nig";          // UTF-8
+    const std::string latin_guard =
+        "W\xe4"
+        "chter";  // Latin-1
+    const std::string utf8_king =
+        "K\xc3\xb6"
+        "nig";  // UTF-8
     chargen::testing::FileContents files = chargen::testing::TinyContents();
     files["human-m.nam"] = "1000 J\xfcrgen\r\n";
     files["human-mc.nam"] = "500 J\xfcrgen\r\n1000 Ulf\r\n";
-    files["warrior.car"] = "10 10 10 10 10 Squire\r\n50 50 50 50 50 " + latin_guard + "\r\n100 100 100 100 100 " +
-                           utf8_king + "\r\n\r\n" + chargen::testing::Record("Squire") +
-                           chargen::testing::Record(latin_guard, "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0",
-                                                    "100 Stockk\xe4mpfen\r\n", "100 Hellebarde\r\n") +
-                           chargen::testing::Record(utf8_king);
+    files["warrior.car"] =
+        "10 10 10 10 10 Squire\r\n50 50 50 50 50 " + latin_guard + "\r\n100 100 100 100 100 " +
+        utf8_king + "\r\n\r\n" + chargen::testing::Record("Squire") +
+        chargen::testing::Record(latin_guard, "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                                 "100 Stockk\xe4mpfen\r\n", "100 Hellebarde\r\n") +
+        chargen::testing::Record(utf8_king);
     for (const auto& [name, content] : files) WriteFile(scratch_ / name, content);
 
     Session s = StartIn(scratch_);
@@ -136,20 +143,30 @@ class DesktopTest : public QObject {
     Pick(Find<QComboBox>(&dialog, "GenderBox"), "Male");
     Pick(Find<QComboBox>(&dialog, "ClassBox"), "Warrior");
     auto* careers = Find<QComboBox>(&dialog, "CareerBox");
-    QCOMPARE(ItemsOf(careers), (QStringList{"Random", "Squire", QString::fromUtf8("W\xc3\xa4" "chter"),
-                                            QString::fromUtf8("K\xc3\xb6" "nig")}));
-    Pick(careers, QString::fromUtf8("W\xc3\xa4" "chter"));
+    QCOMPARE(ItemsOf(careers), (QStringList{"Random", "Squire",
+                                            QString::fromUtf8("W\xc3\xa4"
+                                                              "chter"),
+                                            QString::fromUtf8("K\xc3\xb6"
+                                                              "nig")}));
+    Pick(careers, QString::fromUtf8("W\xc3\xa4"
+                                    "chter"));
     Find<QPushButton>(&dialog, "RunButton")->click();
     QVERIFY2(s.prompter->errors.isEmpty(), qPrintable(s.prompter->errors.join(' ')));
     QCOMPARE(form.Character().CareerPath[0], latin_guard);
     QVERIFY(form.Character().Name.find("J\xfcrgen") != std::string::npos);
     QVERIFY(Find<QLabel>(&form, "NamePanel")->text().contains(QString::fromUtf8("J\xc3\xbcrgen")));
-    QVERIFY(Find<QLabel>(&form, "NamePanel")->text().endsWith(QString::fromUtf8(",  Male Human W\xc3\xa4" "chter")));
-    QVERIFY(Find<QPlainTextEdit>(&form, "SkillDisplay")->toPlainText().contains(QString::fromUtf8("Stockk\xc3\xa4mpfen")));
+    QVERIFY(Find<QLabel>(&form, "NamePanel")
+                ->text()
+                .endsWith(QString::fromUtf8(",  Male Human W\xc3\xa4"
+                                            "chter")));
+    QVERIFY(Find<QPlainTextEdit>(&form, "SkillDisplay")
+                ->toPlainText()
+                .contains(QString::fromUtf8("Stockk\xc3\xa4mpfen")));
 
     // The UTF-8 career reaches the rules as UTF-8.
     form.NewButtonClick();
-    Pick(careers, QString::fromUtf8("K\xc3\xb6" "nig"));
+    Pick(careers, QString::fromUtf8("K\xc3\xb6"
+                                    "nig"));
     Find<QPushButton>(&dialog, "RunButton")->click();
     QCOMPARE(form.Character().CareerPath[0], utf8_king);
   }
@@ -159,19 +176,25 @@ class DesktopTest : public QObject {
   void dialogsBelongToTheMainWindow() {
     Session s = Generated();
     TForm1& form = *s.form1;
-    for (QWidget* dialog : {static_cast<QWidget*>(&form.Form2()), static_cast<QWidget*>(&form.Form3())}) {
-      if (dialog == &form.Form2()) form.NewButtonClick();
-      else form.AdvanceButtonClick();
+    for (QWidget* dialog :
+         {static_cast<QWidget*>(&form.Form2()), static_cast<QWidget*>(&form.Form3())}) {
+      if (dialog == &form.Form2())
+        form.NewButtonClick();
+      else
+        form.AdvanceButtonClick();
       QVERIFY(dialog->isVisible());
       QVERIFY(dialog->isEnabled());
       QCOMPARE(dialog->windowType(), Qt::Dialog);  // what the window manager keeps above its owner
       QCOMPARE(dialog->windowHandle()->transientParent(), form.windowHandle());
       form.activateWindow();  // a click on the main window hands the keys on to the dialog
       QTRY_VERIFY(dialog->isActiveWindow());
-      QVERIFY2((dialog->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 4,
-               qPrintable(QStringLiteral("dialog at %1,%2, window at %3,%4")
-                              .arg(dialog->frameGeometry().center().x()).arg(dialog->frameGeometry().center().y())
-                              .arg(form.frameGeometry().center().x()).arg(form.frameGeometry().center().y())));
+      QVERIFY2(
+          (dialog->frameGeometry().center() - form.frameGeometry().center()).manhattanLength() <= 4,
+          qPrintable(QStringLiteral("dialog at %1,%2, window at %3,%4")
+                         .arg(dialog->frameGeometry().center().x())
+                         .arg(dialog->frameGeometry().center().y())
+                         .arg(form.frameGeometry().center().x())
+                         .arg(form.frameGeometry().center().y())));
       dialog->close();
     }
   }
@@ -186,11 +209,14 @@ class DesktopTest : public QObject {
     QVERIFY(!Find<QPushButton>(&form, "NewButton")->isEnabled());
     for (const char* name : {"SkillDisplay", "DescriptionDisplay"}) {
       const QPalette palette = Find(&form, name)->palette();
-      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Active, QPalette::Text));
-      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base), palette.color(QPalette::Active, QPalette::Base));
+      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Text),
+               palette.color(QPalette::Active, QPalette::Text));
+      QCOMPARE(palette.color(QPalette::Disabled, QPalette::Base),
+               palette.color(QPalette::Active, QPalette::Base));
     }
     const QPalette grid = Find(&form, "CurWSLabel")->palette();
-    QCOMPARE(grid.color(QPalette::Disabled, QPalette::WindowText), grid.color(QPalette::Active, QPalette::WindowText));
+    QCOMPARE(grid.color(QPalette::Disabled, QPalette::WindowText),
+             grid.color(QPalette::Active, QPalette::WindowText));
     form.Form3().close();
   }
 
@@ -237,10 +263,12 @@ class DesktopTest : public QObject {
       for (int i = 0; i < 6; ++i) {
         QTest::keyClick(KeyTarget(&dialog), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        while (focused != nullptr && focused->objectName().isEmpty()) focused = focused->parentWidget();
+        while (focused != nullptr && focused->objectName().isEmpty())
+          focused = focused->parentWidget();
         order << (focused != nullptr ? focused->objectName() : QString());
       }
-      QCOMPARE(order, (QStringList{"RaceBox", "ClassBox", "GenderBox", "CareerBox", "SubcareerBox", "RunButton"}));
+      QCOMPARE(order, (QStringList{"RaceBox", "ClassBox", "GenderBox", "CareerBox", "SubcareerBox",
+                                   "RunButton"}));
       QTest::keyClick(KeyTarget(&dialog), Qt::Key_Escape);
       QVERIFY(dialog.isHidden());
       QVERIFY(form.isEnabled());
@@ -269,7 +297,8 @@ class DesktopTest : public QObject {
     Pick(Find<QComboBox>(&s.form1->Form2(), "GenderBox"), "Male");
     Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
     QCOMPARE(s.prompter->errors.size(), 1);
-    const QString hint = QStringLiteral("\n\n\"chargen check-data\" lists every problem in the data files.");
+    const QString hint =
+        QStringLiteral("\n\n\"chargen check-data\" lists every problem in the data files.");
     QVERIFY2(s.prompter->errors.first() == "Invalid numeric input.\n\nhuman-m.nam:2" + hint ||
                  s.prompter->errors.first() == "Invalid numeric input.\n\nhuman-mc.nam:2" + hint,
              qPrintable(s.prompter->errors.first()));

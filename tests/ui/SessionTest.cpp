@@ -6,11 +6,11 @@
 #include <QtTest>
 #include <fstream>
 
+#include "WindowTesting.h"
 #include "sheet/CharacterSheet.h"
+#include "support/Files.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
-#include "WindowTesting.h"
-#include "support/Files.h"
 
 class SessionTest : public QObject {
   Q_OBJECT
@@ -37,27 +37,31 @@ class SessionTest : public QObject {
       QTest::mouseClick(Find<QPushButton>(&main, "AdvanceButton"), Qt::LeftButton);
       TForm3& advancement = main.Form3();
       QVERIFY(advancement.isVisible());
-      if (main.Character().CareerExits[1] == "nil") Pick(Find<QComboBox>(&advancement, "ClassBox"), "Rogue");
+      if (main.Character().CareerExits[1] == "nil")
+        Pick(Find<QComboBox>(&advancement, "ClassBox"), "Rogue");
       QTest::mouseClick(Find<QPushButton>(&advancement, "RunButton"), Qt::LeftButton);
       QVERIFY(advancement.isHidden());
       QVERIFY(main.isEnabled());
     }
     const chargen::Character& hero = main.Character();
     QCOMPARE(hero.CareerCount, 3);
-    QVERIFY(Find<QLabel>(&main, "NamePanel")->text().endsWith(QString::fromStdString(hero.CareerPath[0])));
+    QVERIFY(Find<QLabel>(&main, "NamePanel")
+                ->text()
+                .endsWith(QString::fromStdString(hero.CareerPath[0])));
 
     const auto sheet = sheets / "hero.NPC";
     s.prompter->save_answers = {QString::fromStdString(sheet.string())};
     Find<QAction>(&main, "SaveAs1")->trigger();
     QVERIFY(main.Program().Saved);
-    QTest::mouseClick(Find<QPushButton>(&main, "ExitButton"), Qt::LeftButton);  // saved: no question
+    QTest::mouseClick(Find<QPushButton>(&main, "ExitButton"),
+                      Qt::LeftButton);  // saved: no question
     QCOMPARE(s.prompter->exit_questions, 0);
     QVERIFY(!main.isVisible());
 
     const std::string written = chargen::testing::ReadFile(sheet);
     QCOMPARE(written, chargen::FormatSheet(hero));
-    const std::string path = "Career Path: " + hero.CareerPath[1] + ", " + hero.CareerPath[2] + ", " +
-                             hero.CareerPath[3] + "\r\n";
+    const std::string path = "Career Path: " + hero.CareerPath[1] + ", " + hero.CareerPath[2] +
+                             ", " + hero.CareerPath[3] + "\r\n";
     QVERIFY(written.find(path) != std::string::npos);
     QVERIFY(s.prompter->errors.isEmpty());
   }

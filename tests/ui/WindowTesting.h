@@ -33,10 +33,10 @@ class ScriptedPrompter final : public Prompter {
   int exit_questions = 0;
   QStringList save_dialogs;  // the proposals shown
   QStringList replace_questions;
-  std::deque<bool> exit_answers;                     // true: Yes, exit without saving
+  std::deque<bool> exit_answers;                    // true: Yes, exit without saving
   std::deque<std::optional<QString>> save_answers;  // nothing: cancelled
   std::deque<bool> replace_answers;
-  QStringList pdf_dialogs;                          // the proposals shown
+  QStringList pdf_dialogs;                         // the proposals shown
   std::deque<std::optional<QString>> pdf_answers;  // nothing: cancelled
   int print_dialogs = 0;
   std::optional<QString> print_to_pdf;  // the print dialog "chooses" a PDF file; nothing: cancelled
@@ -90,7 +90,8 @@ struct Session {
 inline void UseScratchSettings() {
   static const chargen::testing::ScratchFolder folder("chargen-window-settings");
   static const bool placed = [] {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path().string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       QString::fromStdString(folder.Path().string()));
     return true;
   }();
   (void)placed;
@@ -99,18 +100,24 @@ inline void UseScratchSettings() {
 // Forgets every remembered setting, as on a first start.
 inline void ForgetSettings() {
   UseScratchSettings();
-  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"), QStringLiteral("chargen")).clear();
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"),
+            QStringLiteral("chargen"))
+      .clear();
 }
 
 // A main window started in folder (its start directory) with seeded dice,
 // remembering nothing from an earlier start unless keep_settings.
-inline Session StartIn(const std::filesystem::path& folder, std::uint64_t seed = 1, bool keep_settings = false) {
-  if (keep_settings) UseScratchSettings();
-  else ForgetSettings();
+inline Session StartIn(const std::filesystem::path& folder, std::uint64_t seed = 1,
+                       bool keep_settings = false) {
+  if (keep_settings)
+    UseScratchSettings();
+  else
+    ForgetSettings();
   std::filesystem::current_path(folder);
   auto prompter = std::make_unique<ScriptedPrompter>();
   ScriptedPrompter* answers = prompter.get();
-  return {answers, std::make_unique<TForm1>(std::make_unique<chargen::SeededDice>(seed), std::move(prompter))};
+  return {answers, std::make_unique<TForm1>(std::make_unique<chargen::SeededDice>(seed),
+                                            std::move(prompter))};
 }
 
 template <typename T = QWidget>
@@ -149,7 +156,8 @@ inline Session Generated(std::uint64_t seed = 7) {
   Pick(Find<QComboBox>(&s.form1->Form2(), "ClassBox"), "Warrior");
   Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
   s.form1->activateWindow();  // keys go where the user would type them
-  if (!QTest::qWaitForWindowActive(s.form1.get())) qWarning("the main window did not become active");
+  if (!QTest::qWaitForWindowActive(s.form1.get()))
+    qWarning("the main window did not become active");
   return s;
 }
 
@@ -162,4 +170,6 @@ inline void Advance(TForm1& form) {
 }
 
 // What Save would write for the character on screen.
-inline std::string Sheet(const TForm1& form) { return chargen::FormatSheet(form.Character()); }
+inline std::string Sheet(const TForm1& form) {
+  return chargen::FormatSheet(form.Character());
+}

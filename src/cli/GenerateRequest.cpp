@@ -12,7 +12,6 @@ namespace {
 constexpr std::int64_t kMostCharacters = 100'000'000;
 
 const std::vector<std::string> kRaceChoices = RaceChoices();
-const std::vector<std::string> kGenderChoices = {kRandom, "Female", "Male"};
 const std::vector<std::string> kClassChoices = CareerClassChoices();
 
 // The choices the creation dialog would let through, checked as it checks them.

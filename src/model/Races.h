@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Options.h"
+
 namespace chargen {
 
 // The races in the order of their columns in every per-race table of the
@@ -21,6 +23,14 @@ inline const std::string& kGnome = kRacesByColumn[4];
 
 // The race's column in every per-race table; 0 for a text that names no race.
 int RaceIndexOf(const std::string& race);
+
+namespace gender {
+inline const std::string kMale = "Male";
+inline const std::string kFemale = "Female";
+}  // namespace gender
+
+// What a gender choice may be, as the dialogs and the command line offer it.
+inline const std::vector<std::string> kGenderChoices = {kRandom, gender::kFemale, gender::kMale};
 
 // What a race choice may be, as the dialogs and the command line offer it:
 // "Random", then the races in alphabetical order.

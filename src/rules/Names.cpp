@@ -40,7 +40,7 @@ std::string CompoundName(const DataFiles& files, const NameList& list, Dice& dic
 
 std::string HumanStyleName(const Character& character, const DataFiles& files, Dice& dice) {
   const HumanLists lists = ChooseHumanLists(character.CareerClass, dice);
-  const NameList& list = character.Gender == "Male" ? lists.male : lists.female;
+  const NameList& list = character.Gender == gender::kMale ? lists.male : lists.female;
   if (list.Form == NameForm::kCompound) return CompoundName(files, list, dice);
   return Draw(files, list, dice);
 }
@@ -48,7 +48,7 @@ std::string HumanStyleName(const Character& character, const DataFiles& files, D
 }  // namespace
 
 void GetName(Character& character, const DataFiles& files, Dice& dice) {
-  const bool male = character.Gender == "Male";
+  const bool male = character.Gender == gender::kMale;
   if (character.Race == race::kElf) {
     std::string prefix = Draw(files, name_list::kElfPrefix, dice);
     character.Name =

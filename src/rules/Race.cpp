@@ -36,7 +36,7 @@ void GetRace(Character& character, const std::string& race_choice, Dice& dice,
 
 void GetGender(Character& character, const std::string& gender_choice, Dice& dice) {
   if (gender_choice == kRandom) {
-    character.Gender = dice.RollDie(2) == 1 ? "Male" : "Female";
+    character.Gender = dice.RollDie(2) == 1 ? gender::kMale : gender::kFemale;
   } else {
     character.Gender = gender_choice;
   }

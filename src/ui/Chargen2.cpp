@@ -15,7 +15,7 @@
 namespace {
 
 const QStringList kRaces = ToQtList(chargen::RaceChoices());
-const QStringList kGenders = {"Random", "Female", "Male"};
+const QStringList kGenders = ToQtList(chargen::kGenderChoices);
 
 // The class choices a character of race may take.
 QStringList ClassItemsFor(const std::string& race) {
@@ -87,7 +87,7 @@ void TForm2::RaceChange() {
 
 void TForm2::GenderChange() {
   const QString gender = gender_box_->currentText();
-  if (gender != "Male" && gender != "Female") gender_box_->setEditText(QStringLiteral("Random"));
+  if (!kGenders.mid(1).contains(gender)) gender_box_->setEditText(QStringLiteral("Random"));
 }
 
 void TForm2::ClassChange() {

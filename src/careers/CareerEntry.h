@@ -26,7 +26,7 @@ struct EntryChoices {
 // career path, exits, advance scheme, skills, trappings, money, with the
 // magick points, extra trappings and money exceptions of a few careers.
 //
-// Throws Error (an Error for a data file). The character may then be
+// Throws Error (with the file and line for a data file). The character may then be
 // part-changed: callers work on a copy.
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files,
                    Dice& dice);

@@ -117,9 +117,8 @@ class CommandFiles final : public DataFiles {
  public:
   explicit CommandFiles(const DataFiles& source);
 
-  // A view over other, as the constructor above makes it: it shares other's
-  // pins. REQUIRES: other outlives it.
-  CommandFiles(const CommandFiles& other) : CommandFiles(static_cast<const DataFiles&>(other)) {}
+  // A view is not copied: make a view over it instead.
+  CommandFiles(const CommandFiles&) = delete;
   CommandFiles& operator=(const CommandFiles&) = delete;
 
   // A command with no cache to share (a run of the command line): the files of

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Options.h"
+
 namespace chargen {
 
 // What the data files know of a career class: its career file's code (whose

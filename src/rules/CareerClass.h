@@ -8,7 +8,7 @@
 
 namespace chargen {
 
-// Refuses, with a Error, a race and class that can never go together:
+// Refuses, with an Error, a race and class that can never go together:
 // a Gnome never qualifies as a Ranger, so re-rolling for it would never end.
 void RefuseImpossibleClass(const std::string& race, const std::string& career_class);
 

@@ -31,8 +31,8 @@ inline const std::string kNoTrueAdvancements = "Career has no true advancements"
 // restriction, then a random career from its table), charges 100 experience
 // points and, with aging on, 4 years, and enters the career.
 //
-// All or nothing: a run that fails throws (Error, Error) and leaves
-// the character exactly as it was. A True Advancement from a career without
+// All or nothing: a run that fails throws an Error and leaves the character
+// exactly as it was. A True Advancement from a career without
 // exits is refused with kNoTrueAdvancements.
 void RunAdvancement(Character& character, const AdvancementChoices& choices,
                     const GenerationOptions& options, const DataFiles& files, Dice& dice);

@@ -14,8 +14,8 @@ namespace chargen {
 // is expected as New Character leaves it (ResetCharacter).
 //
 // All or nothing: the steps work on a copy that replaces character only when
-// every step has succeeded. A step that fails throws (a Error, or an
-// Error for a data file) and leaves character exactly as it was.
+// every step has succeeded. A step that fails throws an Error (with the file
+// and line for a data file) and leaves character exactly as it was.
 void RunCreation(Character& character, const CreationChoices& choices,
                  const GenerationOptions& options, const DataFiles& files, Dice& dice);
 

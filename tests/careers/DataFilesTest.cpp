@@ -130,7 +130,8 @@ TEST_F(FolderFilesTest, ACommandSeesOneVersionOfEachFileFromItsStartToItsEnd) {
   const FolderFiles cache(folder_, std::chrono::seconds(0));
   const CommandFiles batch(cache);
   const auto male = batch.Load("human-m.nam");
-  const CommandFiles creation(batch);  // a creation within the batch
+  const DataFiles& source = batch;  // as a creation within the batch is handed it
+  const CommandFiles creation(source);
   const auto female = creation.Load("human-f.nam");
   EXPECT_EQ(creation.Load("human-m.nam"), male);
   // Edits in the midst of the command, each of a new size.

@@ -290,7 +290,7 @@ TEST_F(TextFileOnDisk, ReportsAFileWithoutReadPermission) {
   EXPECT_EQ(status, 0);
 }
 
-TEST(IoErrorMessages, MapTheSystemErrors) {
+TEST(ErrorMessages, MapTheSystemErrors) {
   EXPECT_EQ(MessageForErrno(ENOENT), "File not found");
   EXPECT_EQ(MessageForErrno(ENAMETOOLONG), "Invalid filename");
   EXPECT_EQ(MessageForErrno(EMFILE), "Too many open files");

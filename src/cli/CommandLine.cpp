@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "check/CheckData.h"
+#include "cli/Advance.h"
 #include "cli/Arguments.h"
 #include "cli/CommandFailure.h"
 #include "cli/Generate.h"
@@ -121,6 +122,9 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
   if (command == "check-data") return CheckDataCommand(args, out, err);
   if (command == "generate")
     return GenerateCommand({args.begin() + 2, args.end()}, std::cin, out, err);
+  if (command == "advance")
+    return AdvanceCommand({args.begin() + 2, args.end()}, std::cin, out, err);
+  if (command == "sheet") return SheetCommand({args.begin() + 2, args.end()}, out, err);
   if (command == "odds") return OddsCommand(args, out, err);
   err << "chargen: the command \"" << command << "\" is not part of this build\n";
   return kFailure;

@@ -36,15 +36,20 @@ Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, 
   ProgramValues program;
   ResetCharacter(character, program);
   RunCreation(character, request.Choices, request.Options, files, dice);
-  for (const AdvancementChoices& advance : request.Advances) {
-    RequireNamedExit(character, advance);
-    RunAdvancement(character, advance, request.Options, files, dice);
-  }
-  character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
+  ApplyAdvances(character, request, files, dice);
   return character;
 }
 
 }  // namespace
+
+void ApplyAdvances(Character& character, const CharacterRun& run, const DataFiles& files,
+                   Dice& dice) {
+  for (const AdvancementChoices& advance : run.Advances) {
+    RequireNamedExit(character, advance);
+    RunAdvancement(character, advance, run.Options, files, dice);
+  }
+  character.Advances = Difference(character.CurrentProfile, character.InitialProfile);
+}
 
 int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& out,
                 std::ostream& err) {
@@ -52,7 +57,7 @@ int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& 
     GenerateDice dice(request, in, err);
     // One command reads each data file once; the files do not change meanwhile.
     const CommandFiles files(request.Data);
-    std::unique_ptr<Sink> sink = OpenSink(request, out);
+    std::unique_ptr<Sink> sink = OpenSink(request, request.Count > 1, out);
     for (std::int64_t i = 0; i < request.Count; ++i) {
       sink->Put(MakeCharacter(request, files, dice.Rolls()));
       // Whoever types the rolls sees each character as soon as its rolls are in.

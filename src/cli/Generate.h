@@ -4,9 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "careers/DataFiles.h"
 #include "cli/GenerateRequest.h"
+#include "model/Character.h"
+#include "model/Dice.h"
 
 namespace chargen {
+
+// Applies run's advancements in order to character, a named exit checked
+// against the current career's first, and brings Advances up to date.
+// Throws Error as RunAdvancement does, leaving character as the last
+// advancement that succeeded left it.
+void ApplyAdvances(Character& character, const CharacterRun& run, const DataFiles& files,
+                   Dice& dice);
 
 // Makes the characters and writes them. Returns the exit status: 0, or 1 when
 // a character could not be made or written (the reason goes to err). in gives

@@ -34,7 +34,7 @@ std::unique_ptr<Dice> OpenRolls(const std::string& rolls_file, std::istream& in)
   return std::make_unique<StreamDice>(std::move(file), rolls_file, counted);
 }
 
-std::unique_ptr<Dice> SeededFor(const GenerateRequest& request, std::ostream& err) {
+std::unique_ptr<Dice> SeededFor(const CharacterRun& request, std::ostream& err) {
   std::uint64_t seed = 0;
   if (request.Seed) {
     seed = *request.Seed;
@@ -47,7 +47,7 @@ std::unique_ptr<Dice> SeededFor(const GenerateRequest& request, std::ostream& er
 
 }  // namespace
 
-GenerateDice::GenerateDice(const GenerateRequest& request, std::istream& in, std::ostream& err)
+GenerateDice::GenerateDice(const CharacterRun& request, std::istream& in, std::ostream& err)
     : source_(request.RollsFile ? OpenRolls(*request.RollsFile, in) : SeededFor(request, err)) {
   if (request.LogRolls) logged_ = std::make_unique<LoggingDice>(*source_, err);
 }

@@ -15,7 +15,7 @@ namespace chargen {
 class GenerateDice {
  public:
   // Throws Error when the file of rolls cannot be opened.
-  GenerateDice(const GenerateRequest& request, std::istream& in, std::ostream& err);
+  GenerateDice(const CharacterRun& run, std::istream& in, std::ostream& err);
 
   Dice& Rolls() { return logged_ ? *logged_ : *source_; }
 

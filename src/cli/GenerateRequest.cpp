@@ -51,7 +51,7 @@ void RequireFamilyForSubcareer(const std::string& career, const std::string& sub
 
 // exit, exit=NAME, exit=NAME/SUBCAREER, basic, basic=CLASS, basic=CLASS/NAME,
 // basic=CLASS/NAME/SUBCAREER.
-AdvancementChoices ParseAdvance(const std::string& what) {
+AdvancementChoices ParseAdvanceWhat(const std::string& what) {
   const std::size_t equals = what.find('=');
   const std::string mode = what.substr(0, equals);
   const std::vector<std::string> parts = equals == std::string::npos
@@ -87,16 +87,60 @@ AdvancementChoices ParseAdvance(const std::string& what) {
 
 }  // namespace
 
+bool ParseRunOption(const std::vector<std::string>& args, std::size_t& i, CharacterRun& run) {
+  const std::string& flag = args[i];
+  if (flag == "--data") {
+    run.Data = OptionValue(args, i);
+    if (run.Data.empty()) throw UsageError("--data needs a folder");
+  } else if (flag == "--no-aging") {
+    run.Options.AgingCharacter = false;
+  } else if (flag == "--starter-trappings") {
+    run.Options.StarterTrappings = true;
+  } else if (flag == "--keep-trappings") {
+    run.Options.KeepTrappings = true;
+  } else if (flag == "--seed") {
+    run.Seed = ParseNumber<std::uint64_t>(flag, OptionValue(args, i));
+  } else if (flag == "--rolls") {
+    run.RollsFile = OptionValue(args, i);
+  } else if (flag == "--log-rolls") {
+    run.LogRolls = true;
+  } else if (flag == "--format") {
+    const std::string& format = OptionValue(args, i);
+    if (format == "sheet") {
+      run.Format = OutputFormat::kSheet;
+    } else if (format == "json") {
+      run.Format = OutputFormat::kJson;
+    } else {
+      throw UsageError("--format is sheet or json, not \"" + format + "\"");
+    }
+  } else if (flag == "--output") {
+    run.Output = OptionValue(args, i);
+    if (run.Output.empty())
+      throw UsageError("--output needs a file or folder name, or - for standard output");
+  } else if (flag == "--advance") {
+    run.Advances.push_back(ParseAdvanceWhat(OptionValue(args, i)));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void FinishRun(CharacterRun& run) {
+  if (run.Seed && run.RollsFile) throw UsageError("give --seed or --rolls, not both");
+  std::error_code error;
+  if (run.Data.empty())
+    run.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
+  if (!std::filesystem::is_directory(run.Data, error)) {
+    throw UsageError("the data folder \"" + run.Data.string() + "\" does not exist");
+  }
+}
+
 GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
   GenerateRequest request;
-  std::error_code error;
-  bool data_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
-    if (flag == "--data") {
-      request.Data = OptionValue(args, i);
-      data_given = true;
-    } else if (flag == "--race") {
+    if (ParseRunOption(args, i, request)) continue;
+    if (flag == "--race") {
       request.Choices.Race = OptionValue(args, i);
     } else if (flag == "--gender") {
       request.Choices.Gender = OptionValue(args, i);
@@ -108,38 +152,11 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
       request.Choices.Subcareer = OptionValue(args, i);
     } else if (flag == "--no-complete-career") {
       request.Options.CompleteInitialCareer = false;
-    } else if (flag == "--no-aging") {
-      request.Options.AgingCharacter = false;
-    } else if (flag == "--starter-trappings") {
-      request.Options.StarterTrappings = true;
-    } else if (flag == "--keep-trappings") {
-      request.Options.KeepTrappings = true;
     } else if (flag == "--count") {
       request.Count = ParseNumber<std::int64_t>(flag, OptionValue(args, i));
       if (request.Count < 1 || request.Count > kMostCharacters) {
         throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
       }
-    } else if (flag == "--seed") {
-      request.Seed = ParseNumber<std::uint64_t>(flag, OptionValue(args, i));
-    } else if (flag == "--rolls") {
-      request.RollsFile = OptionValue(args, i);
-    } else if (flag == "--log-rolls") {
-      request.LogRolls = true;
-    } else if (flag == "--format") {
-      const std::string& format = OptionValue(args, i);
-      if (format == "sheet") {
-        request.Format = OutputFormat::kSheet;
-      } else if (format == "json") {
-        request.Format = OutputFormat::kJson;
-      } else {
-        throw UsageError("--format is sheet or json, not \"" + format + "\"");
-      }
-    } else if (flag == "--output") {
-      request.Output = OptionValue(args, i);
-      if (request.Output.empty())
-        throw UsageError("--output needs a file or folder name, or - for standard output");
-    } else if (flag == "--advance") {
-      request.Advances.push_back(ParseAdvance(OptionValue(args, i)));
     } else {
       throw UsageError("unknown option \"" + flag + "\"");
     }
@@ -151,10 +168,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
         "completed cannot be advanced (drop --no-complete-career)");
   }
   CheckChoices(request.Choices);
-  if (!data_given) request.Data = DataFolder(std::filesystem::current_path(error), ProgramFolder());
-  if (!std::filesystem::is_directory(request.Data, error)) {
-    throw UsageError("the data folder \"" + request.Data.string() + "\" does not exist");
-  }
+  FinishRun(request);
   return request;
 }
 

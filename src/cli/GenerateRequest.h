@@ -14,12 +14,11 @@ namespace chargen {
 
 enum class OutputFormat { kSheet, kJson };
 
-// What `chargen generate` was asked for.
-struct GenerateRequest {
+// What generate and advance share: the data, the options that shape an
+// advancement, the dice, the advancements, and where the characters go.
+struct CharacterRun {
   std::filesystem::path Data;  // by default the folder the window would read
-  CreationChoices Choices;
   GenerationOptions Options;
-  std::int64_t Count = 1;
   std::optional<std::uint64_t> Seed;
   std::optional<std::string> RollsFile;  // "-": standard input
   bool LogRolls = false;
@@ -28,9 +27,25 @@ struct GenerateRequest {
   std::vector<AdvancementChoices> Advances;  // applied in order to every character
 };
 
+// What `chargen generate` was asked for.
+struct GenerateRequest : CharacterRun {
+  CreationChoices Choices;
+  std::int64_t Count = 1;
+};
+
 // Reads the arguments after "generate", checking the choices as the creation
 // dialog checks them and that the data folder exists. Throws UsageError.
 GenerateRequest ParseGenerate(const std::vector<std::string>& args);
+
+// Reads the option at args[i] into run when it is one that generate and
+// advance share (--data, --no-aging, --starter-trappings, --keep-trappings,
+// --seed, --rolls, --log-rolls, --format, --output, --advance), moving i onto
+// its value; returns false for any other argument. Throws UsageError.
+bool ParseRunOption(const std::vector<std::string>& args, std::size_t& i, CharacterRun& run);
+
+// Checks what the shared options say together, and sets Data to the folder
+// the window reads unless --data was given. Throws UsageError.
+void FinishRun(CharacterRun& run);
 
 inline constexpr const char* kGenerateUsage =
     "  chargen generate [--data DIR] [--race R] [--gender G] [--class C] [--career NAME]\n"

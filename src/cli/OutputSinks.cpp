@@ -98,8 +98,8 @@ void CheckStream(const std::ostream& out) {
 
 }  // namespace
 
-std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out) {
-  RosterText text(request.Format, request.Count > 1);
+std::unique_ptr<Sink> OpenSink(const CharacterRun& request, bool several, std::ostream& out) {
+  RosterText text(request.Format, several);
   if (request.Output == "-") {
     return std::make_unique<RosterSink>(
         std::move(text),

@@ -21,9 +21,10 @@ class Sink {
   virtual void Finish() = 0;
 };
 
-// The sink request.Output names: out for "-"; for a folder, one file per
+// The sink run.Output names: out for "-"; for a folder, one file per
 // character named as Save As proposes; else one file, written whole or not at
-// all. Throws Error when the file or folder cannot be opened.
-std::unique_ptr<Sink> OpenSink(const GenerateRequest& request, std::ostream& out);
+// all. Several JSON characters in one place make an array. Throws Error when
+// the file or folder cannot be opened.
+std::unique_ptr<Sink> OpenSink(const CharacterRun& run, bool several, std::ostream& out);
 
 }  // namespace chargen

@@ -1,5 +1,6 @@
 #include "cli/Usage.h"
 
+#include "cli/Advance.h"
 #include "cli/GenerateRequest.h"
 
 namespace chargen {
@@ -45,12 +46,42 @@ const char* const kGenerateHelp =
     "  --seed N              make the run reproducible (without it the seed is printed)\n"
     "  --rolls FILE          take the die results from FILE (- for standard input)\n"
     "  --log-rolls           print every roll to standard error, as --rolls reads them\n"
-    "  --format sheet|json   the character sheet (default) or JSON\n"
+    "  --format sheet|json   the character sheet (default) or the character file, which\n"
+    "                        `chargen advance` and `chargen sheet` read\n"
     "  --output PATH         a file, written whole or not at all; a folder, which gets one\n"
     "                        Career.Name.NPC per character; - for standard output (default)\n"
     "  --advance WHAT        advance every character after its creation; repeatable\n"
     "\n"
     "Exit status: 0 done, 1 a character could not be made or written, 2 wrong arguments.\n";
+
+const char* const kAdvanceHelp =
+    "Reads characters from character files (as generate --format json writes them: one\n"
+    "character, or an array of them), advances each as generate --advance does, and\n"
+    "writes them. Without --advance each takes one random exit.\n"
+    "\n"
+    "  --advance WHAT        an advancement for every character, in order; repeatable\n"
+    "  --data DIR            the data folder (default: the one the window reads)\n"
+    "  --seed N, --rolls FILE, --log-rolls   the dice, as for generate\n"
+    "  --no-aging            careers cost no years\n"
+    "  --starter-trappings   hand out the class's starter trappings\n"
+    "  --keep-trappings      keep trappings from career to career\n"
+    "  --format json|sheet   the character file (default) or the character sheet\n"
+    "  --output PATH         a file, written whole or not at all (it may be the FILE read:\n"
+    "                        it is replaced only when every character advanced); a folder,\n"
+    "                        which gets one Career.Name.json per character; - for standard\n"
+    "                        output (default)\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or a character advanced or written,\n"
+    "2 wrong arguments.\n";
+
+const char* const kSheetHelp =
+    "Writes the character sheet of every character of the character files, byte for byte\n"
+    "as the window's Save writes it.\n"
+    "\n"
+    "  --output PATH   a file, written whole or not at all; a folder, which gets one\n"
+    "                  Career.Name.NPC per character; - for standard output (default)\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or a sheet written, 2 wrong arguments.\n";
 
 const char* const kOddsHelp =
     "Shows the exact chances behind the tables, computed from the data files:\n"
@@ -78,13 +109,16 @@ std::string VersionText() {
 }
 
 std::string UsageText() {
-  return std::string(kSynopsis) + kGenerateUsage + kOddsUsage + kClosing;
+  return std::string(kSynopsis) + kGenerateUsage + kAdvanceUsage + kSheetUsage + kOddsUsage +
+         kClosing;
 }
 
 std::string CommandHelp(const std::string& command) {
   if (command == "check-data")
     return "Usage: chargen check-data [DIR]\n\n" + std::string(kCheckDataHelp);
   if (command == "generate") return "Usage:\n" + std::string(kGenerateUsage) + "\n" + kGenerateHelp;
+  if (command == "advance") return "Usage:\n" + std::string(kAdvanceUsage) + "\n" + kAdvanceHelp;
+  if (command == "sheet") return "Usage:\n" + std::string(kSheetUsage) + "\n" + kSheetHelp;
   if (command == "odds") return "Usage:\n" + std::string(kOddsUsage) + "\n" + kOddsHelp;
   if (command == "help") return "Usage: chargen help [COMMAND]\n\n" + std::string(kHelpHelp);
   return "";

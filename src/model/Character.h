@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,11 @@ struct ClassFlags {
 
   bool operator==(const ClassFlags&) const = default;
 };
+
+// The flag of each class, in the order of kCareerClasses (Warrior, Ranger,
+// Rogue, Academic).
+inline constexpr std::array<bool ClassFlags::*, 4> kClassFlags = {
+    &ClassFlags::Warrior, &ClassFlags::Ranger, &ClassFlags::Rogue, &ClassFlags::Academic};
 
 // The one character the program works on. Lists are numbered from 1 and each
 // has a count of the leading entries in use; entries above the count are ignored.
@@ -63,7 +69,10 @@ struct Character {
   std::string NewCareerClass;
   std::string CareerFileCode;
 
-  bool operator==(const Character&) const = default;
+  // The same character: every field alike, each list in the entries it uses
+  // (0 or 1 to its count; the class kit to its first empty entry). What lies
+  // beyond is never read, so two characters that differ only there are one.
+  bool operator==(const Character&) const;
 };
 
 // Values of the running program, beside the character.

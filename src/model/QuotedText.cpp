@@ -61,6 +61,24 @@ bool AllPlain(const char* chars) {
 
 }  // namespace
 
+bool IsPrintableUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    while (i + 8 <= text.size() && AllPlain(text.data() + i)) i += 8;
+    if (i == text.size()) break;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8Length(text, i);
+      if (length == 0) return false;
+      i += length;
+    } else if (c < 0x20 || c == 0x7F) {
+      return false;
+    } else {
+      ++i;
+    }
+  }
+  return true;
+}
+
 std::string Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());

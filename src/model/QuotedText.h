@@ -14,6 +14,10 @@ std::string Escaped(std::string_view text);
 // The same between double quotes: "Sword", "Sol\x1Bdier".
 std::string Quoted(std::string_view text);
 
+// Whether text is well-formed UTF-8 with no control character (C0, DEL, C1):
+// a text that Escaped leaves as it is, but for backslashes.
+bool IsPrintableUtf8(std::string_view text);
+
 // Escaped and Quoted appended to out, for a message built in one piece.
 void AppendEscaped(std::string& out, std::string_view text);
 void AppendQuoted(std::string& out, std::string_view text);

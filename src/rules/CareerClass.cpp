@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/Options.h"
 #include "rules/Characteristics.h"
@@ -12,10 +13,9 @@ namespace chargen {
 namespace {
 
 bool Qualifies(const ClassFlags& flags, const std::string& career_class) {
-  if (career_class == career_class::kWarrior) return flags.Warrior;
-  if (career_class == career_class::kRanger) return flags.Ranger;
-  if (career_class == career_class::kRogue) return flags.Rogue;
-  return flags.Academic;
+  const CareerClassFacts* facts = FindCareerClass(career_class);
+  if (facts == nullptr) facts = &kCareerClasses.back();  // the academic's, as ever
+  return flags.*kClassFlags[static_cast<std::size_t>(facts - kCareerClasses.data())];
 }
 
 // A D5: 4 is an axe, anything else a sword.

@@ -66,6 +66,8 @@ void RunAdvancement(Character& character, const AdvancementChoices& choices,
   draft.ExperienceUsed += kAdvancementCost;
   if (options.AgingCharacter) draft.Age += kYearsPerAdvancement;
   AdvanceCareer(draft, EntryChoices{options, true_advancement, choices.Subcareer}, files, dice);
+  // The class only led to the career's file; a character at rest enters nothing.
+  draft.NewCareerClass.clear();
   character = std::move(draft);
 }
 

@@ -1,74 +1,109 @@
 #include "sheet/CharacterJson.h"
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/ExitEntry.h"
+#include "model/QuotedText.h"
+#include "model/Races.h"
+#include "rules/Characteristics.h"
 #include "sheet/CharacterJsonMembers.h"
 
 namespace chargen {
+
+namespace character_json {
+
+ExitParts PartsOfExit(std::string_view entry) {
+  if (ExitFileCode(entry).size() == entry.size()) return {entry, {}, {}};  // "nil"
+  const std::string_view career = ExitCareerName(entry);
+  const std::string_view code = ExitFileCode(entry);
+  return {career, code, entry.substr(career.size(), entry.size() - career.size() - code.size())};
+}
+
+int ClassKitCount(const Character& c) {
+  int count = 0;
+  while (!c.ClassTrappings[count + 1].empty()) ++count;
+  return count;
+}
+
+}  // namespace character_json
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace character_json;
 
+// A text's bytes read as Latin-1, as UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes) {
+  std::string utf8;
+  utf8.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
+}
+
+Json TextValue(std::string_view text) {
+  if (IsPrintableUtf8(text)) return std::string(text);
+  return Json{{kLatin1Key, Latin1ToUtf8(text)}};
+}
+
+Json TextArray(const NumberedList& list, int count) {
+  Json array = Json::array();
+  for (int i = 1; i <= count; ++i) array.push_back(TextValue(list[i]));
+  return array;
+}
+
 }  // namespace
 
-// nlohmann-json finds these two beside Character.
+// nlohmann-json finds this beside Character.
 void to_json(Json& json, const Character& c) {
   json = Json::object();
+  json[kFormatKey] = kCharacterFormat;
+  json[kVersionKey] = kCharacterVersion;
   for (const Member& member : kMembers) {
     Json& value = json[std::string(member.Key)];
     std::visit(Overloaded{
-                   [&](const Text& m) { value = c.*m.Field; },
-                   [&](const ListEntry& m) { value = (c.*m.List)[m.Number]; },
-                   [&](const List& m) {
-                     value = Json::array();
-                     for (int i = 1; i <= c.*m.Count; ++i) value.push_back((c.*m.Entries)[i]);
-                   },
+                   [&](const Text& m) { value = TextValue(c.*m.Field); },
+                   [&](const CurrentCareer&) { value = TextValue(c.CareerPath[0]); },
+                   [&](const List& m) { value = TextArray(c.*m.Entries, c.*m.Count); },
                    [&](const Number& m) { value = c.*m.Field; },
                    [&](const ProfileOf& m) {
+                     // The advances are written as they follow from the two
+                     // profiles, which the reader checks.
+                     const Profile profile = m.Field == &Character::Advances
+                                                 ? Difference(c.CurrentProfile, c.InitialProfile)
+                                                 : c.*m.Field;
                      value = Json::object();
                      for (const auto& [field, name] : kProfileOrder)
-                       value[std::string(name)] = (c.*m.Field).*field;
+                       value[std::string(name)] = profile.*field;
+                   },
+                   [&](const ClassKit&) { value = TextArray(c.ClassTrappings, ClassKitCount(c)); },
+                   [&](const Eligibility&) {
+                     value = Json::array();
+                     for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
+                       if (c.ClassEligibility.*kClassFlags[i])
+                         value.push_back(kCareerClasses[i].Name);
+                     }
                    },
                    [&](const Exits&) {
                      value = Json::array();
-                     if (!ExitsLead(c)) return;
                      for (int i = 1; i <= c.ExitCount; ++i) {
-                       value.push_back({{kCareerKey, ExitCareerName(c.CareerExits[i])},
-                                        {kFileCodeKey, ExitFileCode(c.CareerExits[i])}});
-                     }
-                   },
-               },
-               member.Field);
-  }
-}
-
-void from_json(const Json& json, Character& c) {
-  for (const Member& member : kMembers) {
-    const Json& value = json.at(std::string(member.Key));
-    std::visit(Overloaded{
-                   [&](const Text& m) { c.*m.Field = value.get<std::string>(); },
-                   [&](const ListEntry& m) { (c.*m.List).Set(m.Number, value.get<std::string>()); },
-                   [&](const List& m) {
-                     c.*m.Count = 0;
-                     for (const Json& entry : value)
-                       (c.*m.Entries).Set(++(c.*m.Count), entry.get<std::string>());
-                   },
-                   [&](const Number& m) { c.*m.Field = value.get<std::int32_t>(); },
-                   [&](const ProfileOf& m) {
-                     for (const auto& [field, name] : kProfileOrder) {
-                       (c.*m.Field).*field = value.at(std::string(name)).get<std::int32_t>();
-                     }
-                   },
-                   [&](const Exits&) {
-                     c.ExitCount = 0;
-                     for (const Json& exit : value) {
-                       c.CareerExits.Set(++c.ExitCount,
-                                         ExitEntryOf(exit.at(kCareerKey).get<std::string>(),
-                                                     exit.at(kFileCodeKey).get<std::string>()));
+                       const ExitParts parts = PartsOfExit(c.CareerExits[i]);
+                       Json exit = {{kCareerKey, TextValue(parts.Career)},
+                                    {kFileCodeKey, TextValue(parts.FileCode)}};
+                       if (!parts.Separator.empty() && parts.Separator != kUsualSeparator)
+                         exit[kSeparatorKey] = TextValue(parts.Separator);
+                       value.push_back(std::move(exit));
                      }
                    },
                },
@@ -77,16 +112,375 @@ void from_json(const Json& json, Character& c) {
 }
 
 std::string CharacterJson(const Character& character, int indent) {
-  // Texts from the data files may hold bytes that are not UTF-8.
-  return Json(character).dump(indent, ' ', false, Json::error_handler_t::replace);
+  // Every string is UTF-8 by now: a text that was not is in its Latin-1 form.
+  return Json(character).dump(indent, ' ', false);
 }
 
-Character CharacterFromJson(std::string_view text) {
-  try {
-    return Json::parse(text).get<Character>();
-  } catch (const Json::exception& error) {
-    throw Error(std::string("no character's JSON: ") + error.what());
+namespace {
+
+constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
+
+// Where a value is in the file, built only when a message needs it: a key of
+// an object, or a place in an array.
+struct Path {
+  const Path* Parent = nullptr;
+  std::string_view Key;  // empty for an array's element
+  std::size_t Index = 0;
+
+  Path Member(std::string_view key) const { return Path{this, key, 0}; }
+  Path Element(std::size_t index) const { return Path{this, {}, index}; }
+
+  std::string Shown() const {
+    std::string shown = Parent == nullptr ? std::string(Key) : Parent->Shown();
+    if (Parent == nullptr) return shown;
+    if (Key.empty()) return shown + "[" + std::to_string(Index) + "]";
+    return shown.empty() ? std::string(Key) : shown + "." + std::string(Key);
   }
+};
+
+std::string TypeOf(const Json& value) {
+  if (value.is_number_integer()) return "a whole number";
+  if (value.is_number()) return "a number with a fraction";
+  if (value.is_string()) return "a text";
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "an array";
+  if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
+  return "null";
+}
+
+// The first character of text that a text of a character may not hold.
+std::string FirstControl(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static const char kHex[] = "0123456789ABCDEF";
+      return std::string("U+00") + kHex[byte >> 4] + kHex[byte & 0xF];
+    }
+  }
+  return "a control character";  // one of U+0080 to U+009F
+}
+
+// Reads one character's object, each value checked where it stands.
+class CharacterReader {
+ public:
+  CharacterReader(const std::string& file, const Path& root) : file_(file), root_(root) {}
+
+  Character Read(const Json& object) {
+    if (!object.is_object()) Fail(root_, "is " + TypeOf(object) + ", not a character's object");
+    CheckFormat(object);
+    Character c;
+    std::array<bool, kMembers.size()> seen{};
+    for (const auto& [key, value] : object.items()) {
+      if (key == kFormatKey || key == kVersionKey) continue;
+      const auto member = std::find_if(kMembers.begin(), kMembers.end(),
+                                       [&](const Member& m) { return m.Key == key; });
+      if (member == kMembers.end()) {
+        Fail(root_.Member(key),
+             "is no member of a character of version " + std::to_string(kCharacterVersion));
+      }
+      seen[static_cast<std::size_t>(member - kMembers.begin())] = true;
+      ReadMember(*member, value, root_.Member(member->Key), c);
+    }
+    for (std::size_t i = 0; i < kMembers.size(); ++i) {
+      if (!seen[i]) Fail(root_.Member(kMembers[i].Key), "is missing");
+    }
+    CheckAgreement(c);
+    c.NewCareer = c.CareerPath[0];  // the career last entered
+    return c;
+  }
+
+ private:
+  [[noreturn]] void Fail(const Path& where, const std::string& what) const {
+    std::string shown = where.Shown();
+    throw Error(shown.empty() ? what : shown + ": " + what, file_);
+  }
+
+  void CheckFormat(const Json& object) const {
+    const auto format = object.find(kFormatKey);
+    if (format == object.end()) {
+      if (object.contains("name") && object.contains("career_path")) {
+        std::vector<std::string> missing = {kFormatKey, kVersionKey};
+        for (const Member& m : kMembers) {
+          if (!object.contains(std::string(m.Key))) missing.emplace_back(m.Key);
+        }
+        std::string list;
+        for (const std::string& key : missing) list += (list.empty() ? "" : ", ") + key;
+        Fail(root_,
+             "was written by an earlier chargen, whose JSON lacks what an advancement needs: " +
+                 list);
+      }
+      Fail(root_.Member(kFormatKey), "is missing: this is no chargen character");
+    }
+    if (!format->is_string() || format->get_ref<const std::string&>() != kCharacterFormat) {
+      Fail(root_.Member(kFormatKey),
+           "is " +
+               (format->is_string() ? Quoted(format->get_ref<const std::string&>())
+                                    : TypeOf(*format)) +
+               ", not \"" + std::string(kCharacterFormat) + "\"");
+    }
+    const auto version = object.find(kVersionKey);
+    const Path where = root_.Member(kVersionKey);
+    if (version == object.end()) Fail(where, "is missing");
+    if (!version->is_number_integer()) Fail(where, "is " + TypeOf(*version) + ", not a version");
+    const bool newer = version->is_number_unsigned()
+                           ? version->get<std::uint64_t>() > kCharacterVersion
+                           : version->get<std::int64_t>() > kCharacterVersion;
+    if (newer) {
+      Fail(where, version->dump() + " is newer than this chargen, which reads version " +
+                      std::to_string(kCharacterVersion) + ": open the file with a newer chargen");
+    }
+    if (version->get<std::int64_t>() < 1) Fail(where, version->dump() + " was never written");
+  }
+
+  void ReadMember(const Member& member, const Json& value, const Path& where, Character& c) const {
+    std::visit(
+        Overloaded{
+            [&](const Text& m) { c.*m.Field = TextOf(value, where); },
+            [&](const CurrentCareer&) { c.CareerPath.Set(0, TextOf(value, where)); },
+            [&](const List& m) { c.*m.Count = ReadList(value, where, c.*m.Entries); },
+            [&](const Number& m) { c.*m.Field = NumberOf(value, where); },
+            [&](const ProfileOf& m) { c.*m.Field = ReadProfile(value, where); },
+            [&](const ClassKit&) {
+              const int count = ReadList(value, where, c.ClassTrappings);
+              for (int i = 1; i <= count; ++i) {
+                if (c.ClassTrappings[i].empty()) {
+                  Fail(where.Element(static_cast<std::size_t>(i - 1)),
+                       "is empty, which would end the class trappings there");
+                }
+              }
+            },
+            [&](const Eligibility&) { c.ClassEligibility = EligibilityOfList(value, where); },
+            [&](const Exits&) { c.ExitCount = ReadExits(value, where, c.CareerExits); },
+        },
+        member.Field);
+  }
+
+  // A plain string, or the Latin-1 form of a text that is not printable UTF-8.
+  std::string TextOf(const Json& value, const Path& where) const {
+    if (value.is_string()) {
+      const std::string& text = value.get_ref<const std::string&>();
+      if (!IsPrintableUtf8(text)) {
+        Fail(where, "holds the control character " + FirstControl(text) +
+                        ", which only a text in the form {\"latin1\": ...} may hold");
+      }
+      return text;
+    }
+    if (!value.is_object()) Fail(where, "is " + TypeOf(value) + ", not a text");
+    const auto latin1 = value.find(kLatin1Key);
+    if (latin1 == value.end() || value.size() != 1) {
+      Fail(where, "is an object, which a text is only as {\"latin1\": \"...\"}");
+    }
+    if (!latin1->is_string())
+      Fail(where.Member(kLatin1Key), "is " + TypeOf(*latin1) + ", not a text");
+    return Latin1Bytes(latin1->get_ref<const std::string&>(), where.Member(kLatin1Key));
+  }
+
+  // The bytes of a UTF-8 text whose every character is a Latin-1 one.
+  std::string Latin1Bytes(const std::string& utf8, const Path& where) const {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(utf8[i]);
+      if (lead < 0x80) {
+        bytes += static_cast<char>(lead);
+      } else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
+        bytes += static_cast<char>(((lead & 0x03) << 6) | (utf8[++i] & 0x3F));
+      } else {
+        std::size_t end = i + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+        Fail(where, "holds \"" + utf8.substr(i, end - i) +
+                        "\", which is no Latin-1 character (U+0000 to U+00FF)");
+      }
+    }
+    return bytes;
+  }
+
+  std::int32_t NumberOf(const Json& value, const Path& where, std::int64_t least = 0) const {
+    const std::string range =
+        "a whole number from " + std::to_string(least) + " to " + std::to_string(kLargestNumber);
+    if (!value.is_number_integer()) Fail(where, "is " + TypeOf(value) + ", not " + range);
+    if (value.is_number_unsigned()
+            ? value.get<std::uint64_t>() > kLargestNumber
+            : value.get<std::int64_t>() < least || value.get<std::int64_t>() > kLargestNumber) {
+      Fail(where, value.dump() + " is out of range: " + range);
+    }
+    return static_cast<std::int32_t>(value.get<std::int64_t>());
+  }
+
+  Profile ReadProfile(const Json& value, const Path& where) const {
+    if (!value.is_object()) Fail(where, "is " + TypeOf(value) + ", not a profile's object");
+    Profile profile;
+    for (const auto& [field, name] : kProfileOrder) {
+      const auto found = value.find(std::string(name));
+      if (found == value.end()) Fail(where.Member(name), "is missing");
+      // Advances are checked against the profiles; the profiles are at least 0.
+      profile.*field =
+          NumberOf(*found, where.Member(name), where.Key == "advances" ? -kLargestNumber : 0);
+    }
+    if (value.size() != kProfileOrder.size()) {
+      for (const auto& [key, unused] : value.items()) {
+        if (std::none_of(kProfileOrder.begin(), kProfileOrder.end(),
+                         [&](const CharacteristicName& c) { return c.name == key; })) {
+          Fail(where.Member(key), "is no characteristic");
+        }
+      }
+    }
+    return profile;
+  }
+
+  void RequireArray(const Json& value, const Path& where) const {
+    if (!value.is_array()) Fail(where, "is " + TypeOf(value) + ", not an array");
+  }
+
+  // The texts of the array into list from entry 1; returns how many.
+  int ReadList(const Json& value, const Path& where, NumberedList& list) const {
+    RequireArray(value, where);
+    int count = 0;
+    for (const Json& entry : value) {
+      list.Set(count + 1, TextOf(entry, where.Element(static_cast<std::size_t>(count))));
+      ++count;
+    }
+    return count;
+  }
+
+  ClassFlags EligibilityOfList(const Json& value, const Path& where) const {
+    RequireArray(value, where);
+    ClassFlags flags;
+    std::size_t i = 0;
+    for (const Json& entry : value) {
+      const Path at = where.Element(i++);
+      const std::string name = TextOf(entry, at);
+      const CareerClassFacts* facts = FindCareerClass(name);
+      if (facts == nullptr) Fail(at, Quoted(name) + " is no career class");
+      bool& flag = flags.*kClassFlags[static_cast<std::size_t>(facts - kCareerClasses.data())];
+      if (flag) Fail(at, Quoted(name) + " is listed twice");
+      flag = true;
+    }
+    return flags;
+  }
+
+  int ReadExits(const Json& value, const Path& where, NumberedList& exits) const {
+    RequireArray(value, where);
+    int count = 0;
+    for (const Json& exit : value) {
+      const Path at = where.Element(static_cast<std::size_t>(count));
+      if (!exit.is_object()) Fail(at, "is " + TypeOf(exit) + ", not an exit's object");
+      std::string parts[3];
+      const char* keys[3] = {kCareerKey, kFileCodeKey, kSeparatorKey};
+      for (int k = 0; k < 3; ++k) {
+        const auto found = exit.find(keys[k]);
+        if (found != exit.end()) {
+          parts[k] = TextOf(*found, at.Member(keys[k]));
+        } else if (k < 2) {
+          Fail(at.Member(keys[k]), "is missing");
+        } else {
+          parts[k] = kUsualSeparator;
+        }
+      }
+      for (const auto& [key, unused] : exit.items()) {
+        if (key != kCareerKey && key != kFileCodeKey && key != kSeparatorKey)
+          Fail(at.Member(key), "is no member of an exit");
+      }
+      exits.Set(++count, ExitEntry(parts[0], parts[1], parts[2], exit.contains(kSeparatorKey), at));
+    }
+    return count;
+  }
+
+  // The entry an exit's parts stand for, as PartsOfExit splits it.
+  std::string ExitEntry(const std::string& career, const std::string& code,
+                        const std::string& separator, bool separator_given,
+                        const Path& where) const {
+    if (code.empty()) {
+      // An entry too short for a file code, as "nil" is, is its career alone.
+      if (separator_given)
+        Fail(where.Member(kSeparatorKey), "belongs to no exit without a file code");
+      if (career.size() >= 5) {
+        Fail(where.Member(kFileCodeKey),
+             "is empty, which only an exit shorter than five bytes (\"nil\") has");
+      }
+      return career;
+    }
+    if (code.size() != 3)
+      Fail(where.Member(kFileCodeKey), Quoted(code) + " is not three bytes long");
+    if (separator.size() != 2) Fail(where.Member(kSeparatorKey), "is not two bytes long");
+    return career + separator + code;
+  }
+
+  void CheckAgreement(Character& c) const {
+    c.RaceIndex = RaceIndexOf(c.Race);
+    if (c.RaceIndex == 0) Fail(root_.Member("race"), Quoted(c.Race) + " is no race");
+    if (c.Gender != gender::kMale && c.Gender != gender::kFemale)
+      Fail(root_.Member("gender"), Quoted(c.Gender) + " is neither Male nor Female");
+    if (!IsCareerClass(c.CareerClass))
+      Fail(root_.Member("career_class"), Quoted(c.CareerClass) + " is no career class");
+    if (!RaceMayTakeClass(c.Race, c.CareerClass))
+      Fail(root_.Member("career_class"), "a " + c.Race + " is never a " + c.CareerClass);
+    if (c.CareerCount < 1)
+      Fail(root_.Member("career_path"), "is empty: it starts with the initial career");
+    if (c.CareerPath[0] != c.CareerPath[c.CareerCount]) {
+      Fail(root_.Member("current_career"), Quoted(c.CareerPath[0]) +
+                                               " is not the last career of career_path, " +
+                                               Quoted(c.CareerPath[c.CareerCount]));
+    }
+    if (c.Advances != Difference(c.CurrentProfile, c.InitialProfile))
+      Fail(root_.Member("advances"), "is not current_profile less initial_profile");
+    if (c.ClassEligibility != EligibilityOf(c.InitialProfile, c.Race)) {
+      Fail(root_.Member("class_eligibility"),
+           "does not agree with the initial profile, which qualifies a " + c.Race + " for " +
+               QualifiedClasses(EligibilityOf(c.InitialProfile, c.Race)));
+    }
+  }
+
+  static std::string QualifiedClasses(const ClassFlags& flags) {
+    std::string list;
+    for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
+      if (flags.*kClassFlags[i]) list += (list.empty() ? "" : ", ") + kCareerClasses[i].Name;
+    }
+    return list.empty() ? "no class" : list;
+  }
+
+  const std::string& file_;
+  const Path& root_;
+};
+
+// The line and column of the byte at offset in text, whose first byte is on first_line.
+std::pair<int, std::size_t> LineAndColumn(std::string_view text, std::size_t offset,
+                                          int first_line) {
+  offset = std::min(offset, text.size());
+  int line = first_line;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      line_start = i + 1;
+    }
+  }
+  return {line, offset - line_start + 1};
+}
+
+// What nlohmann says is wrong, less its own prefix and position.
+std::string ParseFailure(const Json::parse_error& error) {
+  std::string what = error.what();
+  const std::size_t reason = what.find(": ", what.find("parse error"));
+  return Escaped(reason == std::string::npos ? what : what.substr(reason + 2));
+}
+
+}  // namespace
+
+Character CharacterFromJson(std::string_view text, const std::string& file, const std::string& path,
+                            int first_line) {
+  Json json;
+  try {
+    json = Json::parse(text);
+  } catch (const Json::parse_error& error) {
+    // byte is one past the offending byte's offset.
+    const auto [line, column] =
+        LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1, first_line);
+    throw Error("not JSON (column " + std::to_string(column) + "): " + ParseFailure(error), file,
+                line);
+  }
+  const Path root{nullptr, path, 0};
+  return CharacterReader(file, root).Read(json);
 }
 
 }  // namespace chargen

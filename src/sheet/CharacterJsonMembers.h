@@ -1,8 +1,8 @@
 #pragma once
 
 // The members of a character's JSON object and the record's fields each
-// stands for: the one table that the JSON library's to_json and from_json and
-// the direct writer of AppendCharacterJson all go by. For sheet/ only.
+// stands for: the one table that the JSON library's to_json and the reader
+// and the direct writer of AppendCharacterJson all go by. For sheet/ only.
 
 #include <array>
 #include <cstdint>
@@ -11,18 +11,14 @@
 #include <variant>
 
 #include "model/Character.h"
-#include "model/ExitEntry.h"
 
 namespace chargen::character_json {
 
 struct Text {
   std::string Character::*Field;
 };
-struct ListEntry {  // one entry of a list: the current career is entry 0 of the path
-  NumberedList Character::*List;
-  int Number;
-};
-struct List {  // entries 1 to the count, an array of texts
+struct CurrentCareer {};  // entry 0 of the career path
+struct List {             // entries 1 to the count, an array of texts
   NumberedList Character::*Entries;
   std::int32_t Character::*Count;
 };
@@ -32,29 +28,49 @@ struct Number {
 struct ProfileOf {  // an object of the fourteen characteristics, in profile order
   Profile Character::*Field;
 };
-// CareerExits 1 to ExitCount, each an object of kCareerKey and kFileCodeKey;
-// an empty array when the exits lead nowhere.
+// The class kit: entries 1 up to the first empty one, an array of texts.
+struct ClassKit {};
+// The classes the initial profile qualifies for: an array of their names, in
+// the order of kCareerClasses.
+struct Eligibility {};
+// CareerExits 1 to ExitCount, each an object of kCareerKey and kFileCodeKey
+// (and kSeparatorKey when the two characters between are not two blanks); an
+// entry too short for a file code, as "nil" is, has the whole entry as its
+// career and an empty file code.
 struct Exits {};
+
+// The first two members, which say what the object is.
+inline constexpr const char* kFormatKey = "format";
+inline constexpr const char* kVersionKey = "version";
 
 inline constexpr const char* kCareerKey = "career";
 inline constexpr const char* kFileCodeKey = "file_code";
+inline constexpr const char* kSeparatorKey = "separator";
+inline constexpr std::string_view kUsualSeparator = "  ";
+
+// A text that is not printable UTF-8 is the object {kLatin1Key: the text's
+// bytes read as Latin-1}, which gives back the very bytes.
+inline constexpr const char* kLatin1Key = "latin1";
 
 struct Member {
   std::string_view Key;
-  std::variant<Text, ListEntry, List, Number, ProfileOf, Exits> Field;
+  std::variant<Text, CurrentCareer, List, Number, ProfileOf, ClassKit, Eligibility, Exits> Field;
 };
 
-// The members in their order.
-inline constexpr std::array<Member, 19> kMembers = {{
+// The members after the format and version, in their order.
+inline constexpr std::array<Member, 24> kMembers = {{
     {"name", Text{&Character::Name}},
     {"gender", Text{&Character::Gender}},
     {"race", Text{&Character::Race}},
     {"career_class", Text{&Character::CareerClass}},
-    {"current_career", ListEntry{&Character::CareerPath, 0}},
+    {"class_eligibility", Eligibility{}},
+    {"current_career", CurrentCareer{}},
+    {"career_file_code", Text{&Character::CareerFileCode}},
     {"career_path", List{&Character::CareerPath, &Character::CareerCount}},
     {"age", Number{&Character::Age}},
     {"fate_points", Number{&Character::FatePoints}},
     {"magick_points", Number{&Character::MagickPoints}},
+    {"initial_magick_points", Number{&Character::InitialMagickPoints}},
     {"magick_level", Number{&Character::MagickLevel}},
     {"experience_used", Number{&Character::ExperienceUsed}},
     {"gold_crowns", Number{&Character::GoldCrowns}},
@@ -62,7 +78,9 @@ inline constexpr std::array<Member, 19> kMembers = {{
     {"initial_profile", ProfileOf{&Character::InitialProfile}},
     {"advances", ProfileOf{&Character::Advances}},
     {"current_profile", ProfileOf{&Character::CurrentProfile}},
+    {"skill_allowance", Number{&Character::SkillAllowance}},
     {"skills", List{&Character::Skills, &Character::SkillCount}},
+    {"class_trappings", ClassKit{}},
     {"trappings", List{&Character::Trappings, &Character::TrappingCount}},
     {"career_exits", Exits{}},
 }};
@@ -75,9 +93,16 @@ struct Overloaded : Ways... {
 template <typename... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 
-// Whether the character's exits are written: they lead somewhere.
-inline bool ExitsLead(const Character& c) {
-  return LeadsSomewhere(c.CareerExits[1], c.ExitCount);
-}
+// How an exit entry is written: career, file code and the two characters
+// between them. An entry too short for a file code is its career alone.
+struct ExitParts {
+  std::string_view Career;
+  std::string_view FileCode;
+  std::string_view Separator;  // empty for an entry too short
+};
+ExitParts PartsOfExit(std::string_view entry);
+
+// The number of class kit entries: up to the first empty one.
+int ClassKitCount(const Character& c);
 
 }  // namespace chargen::character_json

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/CareerClasses.h"
+#include "model/QuotedText.h"
 #include "sheet/Appender.h"
 #include "sheet/CharacterJsonMembers.h"
 
@@ -27,10 +29,13 @@ std::string Opening(bool first, std::string_view indent, std::string_view key) {
          "\": ";
 }
 
+const std::string kFormatOpening = Opening(true, "  ", kFormatKey);
+const std::string kVersionOpening = Opening(false, "  ", kVersionKey);
+
 const std::array<std::string, kMembers.size()> kMemberOpenings = [] {
   std::array<std::string, kMembers.size()> openings;
   for (std::size_t i = 0; i < kMembers.size(); ++i)
-    openings[i] = Opening(i == 0, "  ", kMembers[i].Key);
+    openings[i] = Opening(false, "  ", kMembers[i].Key);
   return openings;
 }();
 
@@ -44,6 +49,7 @@ const std::array<std::string, kProfileOrder.size()> kCharacteristicOpenings = []
 const std::string kFirstExit = "[\n    " + Opening(true, "      ", kCareerKey);
 const std::string kNextExit = "\n    },\n    " + Opening(true, "      ", kCareerKey);
 const std::string kExitFileCode = Opening(false, "      ", kFileCodeKey);
+const std::string kExitSeparator = Opening(false, "      ", kSeparatorKey);
 
 // The object as dump(2) lays it out, written piece by piece: one member or
 // element a line, two blanks deeper for each level, empty arrays as [].
@@ -51,22 +57,18 @@ class JsonWriter {
  public:
   explicit JsonWriter(std::string& out) : out_(out, 2048) {}
 
-  // A JSON string of an ASCII text.
+  // A JSON string of a printable UTF-8 text, which dump copies as it is but
+  // for quotes and backslashes.
   void String(std::string_view text) {
     out_.Put('"');
-    // Runs of characters that need no escape are put whole.
-    std::size_t plain = 0;
+    std::size_t plain = 0;  // runs of characters that need no escape are put whole
     for (std::size_t i = 0; i < text.size(); ++i) {
       const char c = text[i];
-      if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+      if (c != '"' && c != '\\') continue;
       out_.Put(text.substr(plain, i - plain));
       plain = i + 1;
-      if (c == '"' || c == '\\') {
-        out_.Put('\\');
-        out_.Put(c);
-      } else {
-        Control(c);
-      }
+      out_.Put('\\');
+      out_.Put(c);
     }
     out_.Put(text.substr(plain));
     out_.Put('"');
@@ -84,113 +86,124 @@ class JsonWriter {
     Layout("\n  }");
   }
 
-  // The array of list's entries from 1 to count, at the depth of a member.
-  void List(const NumberedList& list, int count) {
+  // The array of texts, at the depth of a member: text(i) for i from 0 to count - 1.
+  template <typename TextAt>
+  void Array(int count, TextAt text) {
     if (count < 1) {
       Layout("[]");
       return;
     }
     Layout("[\n    ");
-    for (int i = 1; i <= count; ++i) {
-      if (i > 1) Layout(",\n    ");
-      String(list[i]);
+    for (int i = 0; i < count; ++i) {
+      if (i > 0) Layout(",\n    ");
+      String(text(i));
     }
     Layout("\n  ]");
+  }
+  void List(const NumberedList& list, int count) {
+    Array(count, [&](int i) -> std::string_view { return list[i + 1]; });
+  }
+
+  void Eligibility(const ClassFlags& flags) {
+    std::array<std::string_view, kCareerClasses.size()> names;
+    int count = 0;
+    for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
+      if (flags.*kClassFlags[i]) names[static_cast<std::size_t>(count++)] = kCareerClasses[i].Name;
+    }
+    Array(count, [&](int i) { return names[static_cast<std::size_t>(i)]; });
   }
 
   // The exits' array, at the depth of a member.
   void Exits(const Character& c) {
-    if (!ExitsLead(c)) {
+    if (c.ExitCount < 1) {
       Layout("[]");
       return;
     }
     for (int i = 1; i <= c.ExitCount; ++i) {
+      const ExitParts parts = PartsOfExit(c.CareerExits[i]);
       Layout(i == 1 ? kFirstExit : kNextExit);
-      String(ExitCareerName(c.CareerExits[i]));
+      String(parts.Career);
       Layout(kExitFileCode);
-      String(ExitFileCode(c.CareerExits[i]));
+      String(parts.FileCode);
+      if (!parts.Separator.empty() && parts.Separator != kUsualSeparator) {
+        Layout(kExitSeparator);
+        String(parts.Separator);
+      }
     }
     Layout("\n    }\n  ]");
   }
 
  private:
-  void Control(char c) {
-    switch (c) {
-      case '\b':
-        out_.Put("\\b");
-        return;
-      case '\t':
-        out_.Put("\\t");
-        return;
-      case '\n':
-        out_.Put("\\n");
-        return;
-      case '\f':
-        out_.Put("\\f");
-        return;
-      case '\r':
-        out_.Put("\\r");
-        return;
-      default:
-        break;
-    }
-    static const char kHex[] = "0123456789abcdef";
-    out_.Put("\\u00");
-    out_.Put(kHex[(c >> 4) & 0xf]);
-    out_.Put(kHex[c & 0xf]);
-  }
-
   Appender out_;
 };
 
-// Whether every text the object holds is plain ASCII, which the writer escapes
-// exactly as dump does; other bytes take dump's own way, with its replacement
-// of what is not UTF-8.
-bool AllAscii(const Character& c) {
-  auto ascii = [](const std::string& text) {
-    for (const char ch : text) {
-      if (static_cast<unsigned char>(ch) >= 0x80) return false;
+// Whether every text the object holds is printable UTF-8, which the writer
+// writes as dump does; any other text takes dump's own way, as its Latin-1
+// object.
+bool AllPrintable(const Character& c) {
+  auto all = [&](const NumberedList& list, int first, int last) {
+    for (int i = first; i <= last; ++i) {
+      if (!IsPrintableUtf8(list[i])) return false;
     }
     return true;
   };
-  auto all = [&](const NumberedList& list, int count) {
-    for (int i = 1; i <= count; ++i) {
-      if (!ascii(list[i])) return false;
-    }
-    return true;
-  };
-  bool all_ascii = true;
+  bool all_printable = true;
   for (const Member& member : kMembers) {
-    all_ascii = all_ascii &&
-                std::visit(Overloaded{
-                               [&](const Text& m) { return ascii(c.*m.Field); },
-                               [&](const ListEntry& m) { return ascii((c.*m.List)[m.Number]); },
-                               [&](const List& m) { return all(c.*m.Entries, c.*m.Count); },
-                               [](const Number&) { return true; },
-                               [](const ProfileOf&) { return true; },
-                               [&](const Exits&) { return all(c.CareerExits, c.ExitCount); },
-                           },
-                           member.Field);
+    all_printable =
+        all_printable &&
+        std::visit(Overloaded{
+                       [&](const Text& m) { return IsPrintableUtf8(c.*m.Field); },
+                       [&](const CurrentCareer&) { return IsPrintableUtf8(c.CareerPath[0]); },
+                       [&](const List& m) { return all(c.*m.Entries, 1, c.*m.Count); },
+                       [](const Number&) { return true; },
+                       [](const ProfileOf&) { return true; },
+                       [&](const ClassKit&) { return all(c.ClassTrappings, 1, ClassKitCount(c)); },
+                       [](const Eligibility&) { return true; },
+                       // Split by bytes, a part may cut a UTF-8 sequence that the whole holds.
+                       [&](const Exits&) {
+                         for (int i = 1; i <= c.ExitCount; ++i) {
+                           const ExitParts parts = PartsOfExit(c.CareerExits[i]);
+                           if (!IsPrintableUtf8(parts.Career) || !IsPrintableUtf8(parts.FileCode) ||
+                               !IsPrintableUtf8(parts.Separator))
+                             return false;
+                         }
+                         return true;
+                       },
+                   },
+                   member.Field);
   }
-  return all_ascii;
+  return all_printable;
 }
 
 }  // namespace
 
 void AppendCharacterJson(const Character& c, std::string& out) {
-  if (!AllAscii(c)) {
+  if (!AllPrintable(c)) {
     out += CharacterJson(c);
     return;
   }
   JsonWriter json(out);
+  json.Layout(kFormatOpening);
+  json.String(kCharacterFormat);
+  json.Layout(kVersionOpening);
+  json.Number(kCharacterVersion);
   for (std::size_t i = 0; i < kMembers.size(); ++i) {
     json.Layout(kMemberOpenings[i]);
     std::visit(Overloaded{
                    [&](const Text& m) { json.String(c.*m.Field); },
-                   [&](const ListEntry& m) { json.String((c.*m.List)[m.Number]); },
+                   [&](const CurrentCareer&) { json.String(c.CareerPath[0]); },
                    [&](const List& m) { json.List(c.*m.Entries, c.*m.Count); },
                    [&](const Number& m) { json.Number(c.*m.Field); },
-                   [&](const ProfileOf& m) { json.ProfileObject(c.*m.Field); },
+                   [&](const ProfileOf& m) {
+                     // The advances as they follow from the two profiles, as to_json has them.
+                     if (m.Field == &Character::Advances) {
+                       json.ProfileObject(Difference(c.CurrentProfile, c.InitialProfile));
+                     } else {
+                       json.ProfileObject(c.*m.Field);
+                     }
+                   },
+                   [&](const ClassKit&) { json.List(c.ClassTrappings, ClassKitCount(c)); },
+                   [&](const Eligibility&) { json.Eligibility(c.ClassEligibility); },
                    [&](const Exits&) { json.Exits(c); },
                },
                kMembers[i].Field);

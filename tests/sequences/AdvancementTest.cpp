@@ -75,7 +75,8 @@ TEST(RunAdvancement, TakesARandomExitAndTheFileCodeOfItsLastNamesake) {
   EXPECT_EQ(a.character.CareerCount, 2);
   EXPECT_EQ(a.character.ExperienceUsed, 600);
   EXPECT_EQ(a.character.Age, 34);
-  EXPECT_EQ(a.character.NewCareerClass, "Academic");  // untouched by an exit
+  EXPECT_EQ(a.character.NewCareer, "Sergeant");
+  EXPECT_EQ(a.character.NewCareerClass, "");  // a character at rest enters nothing
 }
 
 TEST(RunAdvancement, ChargesHalfForAMoveWithinAFamily) {
@@ -90,13 +91,12 @@ TEST(RunAdvancement, ChargesHalfForAMoveWithinAFamily) {
 TEST(RunAdvancement, DrawsAnyClassForAnyRaceThenItsCareer) {
   const Advanced a = Advance(Basic(), {2, 50});
   EXPECT_EQ(a.sides, (std::vector<int>{4, 100}));
-  EXPECT_EQ(a.character.NewCareerClass, "Ranger");  // a gnome may become one now
-  EXPECT_EQ(a.character.CareerPath[0], "Hunter");
+  EXPECT_EQ(a.character.CareerPath[0], "Hunter");  // a ranger's: a gnome may become one now
+  EXPECT_EQ(a.character.NewCareerClass, "");
   EXPECT_EQ(a.character.CareerFileCode, "Ran");  // untouched by a basic career
 
   const Advanced chosen = Advance(Basic("Rogue", "Beggar"), {4});  // only the beggar's silver
   EXPECT_EQ(chosen.character.CareerPath[2], "Beggar");
-  EXPECT_EQ(chosen.character.NewCareerClass, "Rogue");
 }
 
 TEST(RunAdvancement, ChangesNothingWhenItFails) {

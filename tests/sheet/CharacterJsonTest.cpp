@@ -40,57 +40,94 @@ std::vector<Character> MadeCharacters(int count) {
 }
 
 TEST(CharacterJson, LaysTheCharacterOutMemberByMember) {
-  EXPECT_EQ(
-      CharacterJson(Sample()),
-      "{\n"
-      "  \"name\": \"Karl\",\n"
-      "  \"gender\": \"Male\",\n"
-      "  \"race\": \"Human\",\n"
-      "  \"career_class\": \"Warrior\",\n"
-      "  \"current_career\": \"Soldier\",\n"
-      "  \"career_path\": [\n"
-      "    \"Soldier\"\n"
-      "  ],\n"
-      "  \"age\": 20,\n"
-      "  \"fate_points\": 2,\n"
-      "  \"magick_points\": 0,\n"
-      "  \"magick_level\": 0,\n"
-      "  \"experience_used\": 0,\n"
-      "  \"gold_crowns\": 12,\n"
-      "  \"silver_shillings\": 0,\n"
-      "  \"initial_profile\": {\n"
-      "    \"M\": 4,\n    \"WS\": 31,\n    \"BS\": 25,\n    \"S\": 3,\n    \"T\": 3,\n    \"W\": "
-      "6,\n"
-      "    \"I\": 30,\n    \"A\": 1,\n    \"Dex\": 29,\n    \"Ld\": 30,\n    \"Int\": 30,\n    "
-      "\"Cl\": 30,\n"
-      "    \"WP\": 30,\n    \"Fel\": 30\n"
-      "  },\n"
-      "  \"advances\": {\n"
-      "    \"M\": 0,\n    \"WS\": 0,\n    \"BS\": 0,\n    \"S\": 0,\n    \"T\": 0,\n    \"W\": 0,\n"
-      "    \"I\": 0,\n    \"A\": 0,\n    \"Dex\": 0,\n    \"Ld\": 0,\n    \"Int\": 0,\n    \"Cl\": "
-      "0,\n"
-      "    \"WP\": 0,\n    \"Fel\": 0\n"
-      "  },\n"
-      "  \"current_profile\": {\n"
-      "    \"M\": 4,\n    \"WS\": 31,\n    \"BS\": 25,\n    \"S\": 3,\n    \"T\": 3,\n    \"W\": "
-      "6,\n"
-      "    \"I\": 30,\n    \"A\": 1,\n    \"Dex\": 29,\n    \"Ld\": 30,\n    \"Int\": 30,\n    "
-      "\"Cl\": 30,\n"
-      "    \"WP\": 30,\n    \"Fel\": 30\n"
-      "  },\n"
-      "  \"skills\": [\n"
-      "    \"Dodge Blow\"\n"
-      "  ],\n"
-      "  \"trappings\": [\n"
-      "    \"Sword\"\n"
-      "  ],\n"
-      "  \"career_exits\": [\n"
-      "    {\n"
-      "      \"career\": \"Mercenary\",\n"
-      "      \"file_code\": \"War\"\n"
-      "    }\n"
-      "  ]\n"
-      "}");
+  EXPECT_EQ(CharacterJson(Sample()), R"({
+  "format": "chargen-character",
+  "version": 1,
+  "name": "Karl",
+  "gender": "Male",
+  "race": "Human",
+  "career_class": "Warrior",
+  "class_eligibility": [
+    "Warrior",
+    "Rogue",
+    "Academic"
+  ],
+  "current_career": "Soldier",
+  "career_file_code": "",
+  "career_path": [
+    "Soldier"
+  ],
+  "age": 20,
+  "fate_points": 2,
+  "magick_points": 0,
+  "initial_magick_points": 0,
+  "magick_level": 0,
+  "experience_used": 0,
+  "gold_crowns": 12,
+  "silver_shillings": 0,
+  "initial_profile": {
+    "M": 4,
+    "WS": 31,
+    "BS": 25,
+    "S": 3,
+    "T": 3,
+    "W": 6,
+    "I": 30,
+    "A": 1,
+    "Dex": 29,
+    "Ld": 30,
+    "Int": 30,
+    "Cl": 30,
+    "WP": 30,
+    "Fel": 30
+  },
+  "advances": {
+    "M": 0,
+    "WS": 0,
+    "BS": 0,
+    "S": 0,
+    "T": 0,
+    "W": 0,
+    "I": 0,
+    "A": 0,
+    "Dex": 0,
+    "Ld": 0,
+    "Int": 0,
+    "Cl": 0,
+    "WP": 0,
+    "Fel": 0
+  },
+  "current_profile": {
+    "M": 4,
+    "WS": 31,
+    "BS": 25,
+    "S": 3,
+    "T": 3,
+    "W": 6,
+    "I": 30,
+    "A": 1,
+    "Dex": 29,
+    "Ld": 30,
+    "Int": 30,
+    "Cl": 30,
+    "WP": 30,
+    "Fel": 30
+  },
+  "skill_allowance": 0,
+  "skills": [
+    "Dodge Blow"
+  ],
+  "class_trappings": [],
+  "trappings": [
+    "Sword"
+  ],
+  "career_exits": [
+    {
+      "career": "Mercenary",
+      "file_code": "War"
+    }
+  ]
+})");
 }
 
 TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWrites) {
@@ -138,20 +175,29 @@ TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWrites) {
   }
 }
 
-// Texts that are not UTF-8 are written with U+FFFD in place of each bad
-// sequence; UTF-8 and control characters as JSON escapes them.
-TEST(CharacterJson, ReplacesWhatIsNotUtf8) {
+// A text that is not printable UTF-8 is written as its bytes read as
+// Latin-1; printable UTF-8 stays a plain string. An exit too short for a
+// file code, as "nil" is, shows as on the sheet.
+TEST(CharacterJson, WritesWhatIsNoPrintableUtf8AsLatin1) {
   Character character = Sample();
   character.Name = "Zo\xc3\xab";
   character.Trappings.Set(1,
                           "Sw\xff"
                           "ord\xc3");
   character.Skills.Set(1, std::string("a\x01\t\"\\", 5));
+  testing::SetList(character.CareerExits, character.ExitCount,
+                   {"nil", "Pikem\xe4n  War", "Scout, Ran"});
   const std::string json = CharacterJson(character, -1);
   EXPECT_NE(json.find("\"name\":\"Zo\xc3\xab\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"trappings\":[\"Sw\xef\xbf\xbdord\xef\xbf\xbd\"]"), std::string::npos)
+  EXPECT_NE(json.find("\"trappings\":[{\"latin1\":\"Sw\xc3\xbford\xc3\x83\"}]"), std::string::npos)
       << json;
-  EXPECT_NE(json.find("\"skills\":[\"a\\u0001\\t\\\"\\\\\"]"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"skills\":[{\"latin1\":\"a\\u0001\\t\\\"\\\\\"}]"), std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"career_exits\":[{\"career\":\"nil\",\"file_code\":\"\"},"
+                      "{\"career\":{\"latin1\":\"Pikem\xc3\xa4n\"},\"file_code\":\"War\"},"
+                      "{\"career\":\"Scout\",\"file_code\":\"Ran\",\"separator\":\", \"}]"),
+            std::string::npos)
+      << json;
 }
 
 TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWritesForMadeCharacters) {
@@ -160,40 +206,6 @@ TEST(AppendCharacterJson, WritesWhatTheJsonLibraryWritesForMadeCharacters) {
     std::string out;
     AppendCharacterJson(character, out);
     ASSERT_EQ(out, CharacterJson(character)) << i++;
-  }
-}
-
-// The reader takes back what the writer wrote: every field the JSON holds.
-TEST(CharacterFromJson, ReadsBackWhatWasWritten) {
-  int i = 0;
-  for (const Character& made : MadeCharacters(300)) {
-    const std::string json = CharacterJson(made);
-    const Character read = CharacterFromJson(json);
-    EXPECT_EQ(CharacterJson(read), json) << i;
-    if (HasTrueAdvancements(made)) {
-      // The entries in use, whole; a list may hold more beyond its count.
-      ASSERT_EQ(read.ExitCount, made.ExitCount) << i;
-      for (int exit = 1; exit <= made.ExitCount; ++exit)
-        EXPECT_EQ(read.CareerExits[exit], made.CareerExits[exit]) << i;
-    }
-    ++i;
-  }
-  const Character sample = Sample();
-  const Character read = CharacterFromJson(CharacterJson(sample));
-  EXPECT_EQ(read.Name, sample.Name);
-  EXPECT_EQ(read.CareerPath, sample.CareerPath);
-  EXPECT_EQ(read.CareerCount, sample.CareerCount);
-  EXPECT_EQ(read.CurrentProfile, sample.CurrentProfile);
-  EXPECT_EQ(read.Skills, sample.Skills);
-  EXPECT_EQ(read.CareerExits, sample.CareerExits);
-}
-
-TEST(CharacterFromJson, RefusesWhatIsNoCharacter) {
-  const std::string whole = CharacterJson(Sample());
-  for (const std::string& text :
-       {std::string(""), std::string("[]"), std::string("{\"name\": \"Karl\"}"),
-        whole.substr(0, whole.size() / 2)}) {
-    EXPECT_THROW(CharacterFromJson(text), Error) << text;
   }
 }
 

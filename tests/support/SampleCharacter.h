@@ -36,6 +36,8 @@ inline Character SampleCharacter(const std::string& career = "Watchman") {
   c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};
   c.CurrentProfile = c.InitialProfile;
   c.Advances = Difference(c.CurrentProfile, c.InitialProfile);
+  c.ClassEligibility = {.Warrior = true, .Ranger = false, .Rogue = true, .Academic = true};
+  c.NewCareer = career;  // as entering it left it
   c.Age = 20;
   c.FatePoints = 2;
   c.GoldCrowns = 12;

@@ -1,0 +1,188 @@
+#include "cli/Advance.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "careers/DataFiles.h"
+#include "cli/CommandFailure.h"
+#include "cli/Generate.h"
+#include "cli/GenerateDice.h"
+#include "cli/OutputSinks.h"
+#include "model/Error.h"
+#include "model/QuotedText.h"
+#include "sheet/CharacterFile.h"
+
+namespace chargen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a and b are one file: the output would replace an input.
+bool SameFile(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  return fs::equivalent(a, b, error);
+}
+
+// A FILE argument: anything but an option, or anything at all after "--".
+bool TakeFile(const std::string& arg, bool& options_ended, std::vector<fs::path>& files) {
+  if (arg == "--" && !options_ended) {
+    options_ended = true;
+    return true;
+  }
+  if (options_ended || arg.empty() || arg[0] != '-') {
+    files.emplace_back(arg);
+    return true;
+  }
+  return false;
+}
+
+// A sheet holds no character file's contents: writing sheets over a
+// character file would lose the character.
+void RefuseSheetsOverInput(const std::string& output, const std::vector<fs::path>& files,
+                           const std::string& remedy) {
+  if (output == "-") return;
+  for (const fs::path& file : files) {
+    if (SameFile(output, file)) {
+      throw UsageError("--output " + output + " is a character file read here; sheets over it " +
+                       "would lose the character (" + remedy + ")");
+    }
+  }
+}
+
+// Each file's characters in turn, the next file opened only when one is done,
+// so that any number of files take one descriptor.
+class Characters {
+ public:
+  explicit Characters(const std::vector<fs::path>& files) : files_(files) { OpenNext(); }
+
+  // Whether the output is an array: more than one file, or a file of an array.
+  bool Several() const { return files_.size() > 1 || reader_->HoldsArray(); }
+
+  bool Next(Character& character) {
+    while (!reader_->Next(character)) {
+      if (next_ == files_.size()) return false;
+      OpenNext();
+    }
+    where_ = reader_->Name() + (reader_->HoldsArray() ? " [" + std::to_string(index_) + "]" : "");
+    ++index_;
+    return true;
+  }
+
+  // Which character Next read last: its file, and its place in an array.
+  const std::string& Where() const { return where_; }
+
+ private:
+  void OpenNext() {
+    reader_ = std::make_unique<CharacterFileReader>(files_[next_++]);
+    index_ = 0;
+  }
+
+  const std::vector<fs::path>& files_;
+  std::size_t next_ = 0;
+  std::unique_ptr<CharacterFileReader> reader_;
+  std::size_t index_ = 0;
+  std::string where_;
+};
+
+}  // namespace
+
+AdvanceRequest ParseAdvance(const std::vector<std::string>& args) {
+  AdvanceRequest request;
+  request.Format = OutputFormat::kJson;  // what advance reads, so that it may go on
+  bool options_ended = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (TakeFile(args[i], options_ended, request.Files)) continue;
+    if (!ParseRunOption(args, i, request)) throw UsageError("unknown option \"" + args[i] + "\"");
+  }
+  if (request.Files.empty()) throw UsageError("name at least one character file to advance");
+  if (request.Advances.empty()) request.Advances.push_back(AdvancementChoices{});  // a random exit
+  if (request.Format == OutputFormat::kSheet) {
+    RefuseSheetsOverInput(request.Output, request.Files, "drop --format sheet");
+  }
+  FinishRun(request);
+  return request;
+}
+
+int RunAdvance(const AdvanceRequest& request, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  return RunTellingFailure(err, [&] {
+    Characters characters(request.Files);
+    GenerateDice dice(request, in, err);
+    const CommandFiles files(request.Data);
+    // An output that is also an input is written only once every character
+    // has been read and advanced: until then the file stays as it was, even
+    // where it must be written in place.
+    const bool replaces_input = request.Output != "-" &&
+                                std::any_of(request.Files.begin(), request.Files.end(),
+                                            [&](const fs::path& f) { return SameFile(request.Output, f); });
+    std::unique_ptr<Sink> sink;
+    if (!replaces_input) sink = OpenSink(request, characters.Several(), out);
+    std::vector<Character> held;
+    Character character;
+    while (characters.Next(character)) {
+      try {
+        ApplyAdvances(character, request, files, dice.Rolls());
+      } catch (const Error&) {
+        err << characters.Where() << ": " << Quoted(character.Name) << " was not advanced:\n";
+        throw;
+      }
+      if (replaces_input) {
+        held.push_back(character);
+        continue;
+      }
+      sink->Put(character);
+      if (request.RollsFile) out.flush();
+    }
+    if (replaces_input) {
+      sink = OpenSink(request, characters.Several(), out);
+      for (const Character& advanced : held) sink->Put(advanced);
+    }
+    sink->Finish();
+    dice.TellLeftOver(err);
+    return kSuccess;
+  });
+}
+
+int AdvanceCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  AdvanceRequest request;
+  try {
+    request = ParseAdvance(args);
+  } catch (const UsageError& error) {
+    err << "chargen advance: " << error.what() << "\n";
+    return kUsageStatus;
+  }
+  return RunAdvance(request, in, out, err);
+}
+
+int SheetCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::vector<fs::path> files;
+  CharacterRun run;
+  try {
+    bool options_ended = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      if (TakeFile(args[i], options_ended, files)) continue;
+      if (args[i] != "--output") throw UsageError("unknown option \"" + args[i] + "\"");
+      run.Output = OptionValue(args, i);
+      if (run.Output.empty())
+        throw UsageError("--output needs a file or folder name, or - for standard output");
+    }
+    if (files.empty()) throw UsageError("name at least one character file");
+    RefuseSheetsOverInput(run.Output, files, "name another file");
+  } catch (const UsageError& error) {
+    err << "chargen sheet: " << error.what() << "\n";
+    return kUsageStatus;
+  }
+  return RunTellingFailure(err, [&] {
+    Characters characters(files);
+    std::unique_ptr<Sink> sink = OpenSink(run, characters.Several(), out);
+    Character character;
+    while (characters.Next(character)) sink->Put(character);
+    sink->Finish();
+    return kSuccess;
+  });
+}
+
+}  // namespace chargen

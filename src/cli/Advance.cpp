@@ -70,6 +70,12 @@ class Characters {
     return true;
   }
 
+  // Whether path is one of the files.
+  bool Reads(const fs::path& path) const {
+    return std::any_of(files_.begin(), files_.end(),
+                       [&](const fs::path& file) { return SameFile(path, file); });
+  }
+
   // Which character Next read last: its file, and its place in an array.
   const std::string& Where() const { return where_; }
 
@@ -85,6 +91,36 @@ class Characters {
   std::size_t index_ = 0;
   std::string where_;
 };
+
+// Reads each character, changes it, and writes it where run says. Nothing
+// is written to a file or folder unless every character was read and
+// changed: the characters are held until then where the output is a folder
+// (whose files would each last at once) or one of the files read (which must
+// stay as it was until then, even where it is written in place); a single
+// output file is replaced only at the end anyway.
+template <typename Change>
+void WriteEach(const CharacterRun& run, Characters& characters, std::ostream& out, Change change) {
+  std::error_code error;
+  const bool hold = run.Output != "-" && (fs::is_directory(run.Output, error) ||
+                                          characters.Reads(run.Output));
+  std::unique_ptr<Sink> sink;
+  if (!hold) sink = OpenSink(run, characters.Several(), out);
+  std::vector<Character> held;
+  Character character;
+  while (characters.Next(character)) {
+    change(character);
+    if (hold) {
+      held.push_back(character);
+    } else {
+      sink->Put(character);
+    }
+  }
+  if (hold) {
+    sink = OpenSink(run, characters.Several(), out);
+    for (const Character& changed : held) sink->Put(changed);
+  }
+  sink->Finish();
+}
 
 }  // namespace
 
@@ -111,35 +147,16 @@ int RunAdvance(const AdvanceRequest& request, std::istream& in, std::ostream& ou
     Characters characters(request.Files);
     GenerateDice dice(request, in, err);
     const CommandFiles files(request.Data);
-    // An output that is also an input is written only once every character
-    // has been read and advanced: until then the file stays as it was, even
-    // where it must be written in place.
-    const bool replaces_input = request.Output != "-" &&
-                                std::any_of(request.Files.begin(), request.Files.end(),
-                                            [&](const fs::path& f) { return SameFile(request.Output, f); });
-    std::unique_ptr<Sink> sink;
-    if (!replaces_input) sink = OpenSink(request, characters.Several(), out);
-    std::vector<Character> held;
-    Character character;
-    while (characters.Next(character)) {
+    WriteEach(request, characters, out, [&](Character& character) {
       try {
         ApplyAdvances(character, request, files, dice.Rolls());
       } catch (const Error&) {
         err << characters.Where() << ": " << Quoted(character.Name) << " was not advanced:\n";
         throw;
       }
-      if (replaces_input) {
-        held.push_back(character);
-        continue;
-      }
-      sink->Put(character);
+      // Whoever types the rolls sees each character as soon as its rolls are in.
       if (request.RollsFile) out.flush();
-    }
-    if (replaces_input) {
-      sink = OpenSink(request, characters.Several(), out);
-      for (const Character& advanced : held) sink->Put(advanced);
-    }
-    sink->Finish();
+    });
     dice.TellLeftOver(err);
     return kSuccess;
   });
@@ -177,10 +194,7 @@ int SheetCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   }
   return RunTellingFailure(err, [&] {
     Characters characters(files);
-    std::unique_ptr<Sink> sink = OpenSink(run, characters.Several(), out);
-    Character character;
-    while (characters.Next(character)) sink->Put(character);
-    sink->Finish();
+    WriteEach(run, characters, out, [](Character&) {});
     return kSuccess;
   });
 }

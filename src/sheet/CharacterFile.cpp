@@ -4,17 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "model/Error.h"
 #include "model/QuotedText.h"
 #include "sheet/CharacterJson.h"
+#include "sheet/CharacterJsonMembers.h"
 
 namespace chargen {
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
 // A character's object is nested four deep at most (the character, an exit,
 // a Latin-1 text); anything deeper is no character, and is refused before the
 // JSON library would build it.
@@ -60,21 +62,16 @@ void CharacterFileReader::Fail(const std::string& message, int line) const {
   throw Error(message, name_, line);
 }
 
-bool CharacterFileReader::Have(std::size_t pos) {
+bool CharacterFileReader::ReadUpTo(std::size_t pos) {
   while (pos >= buffer_.size()) {
     if (fd_ < 0) return false;
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kChunk);
+    if (!chunk_) chunk_ = std::make_unique<char[]>(kChunk);  // not cleared first, as a string's room would be
     ssize_t got = 0;
     do {
-      got = ::read(fd_, buffer_.data() + old_size, kChunk);
+      got = ::read(fd_, chunk_.get(), kChunk);
     } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-      const int error = errno;
-      buffer_.resize(old_size);
-      throw Error::FromErrno(error, name_);
-    }
-    buffer_.resize(old_size + static_cast<std::size_t>(got));
+    if (got < 0) throw Error::FromErrno(errno, name_);
+    buffer_.append(chunk_.get(), static_cast<std::size_t>(got));
     if (got == 0) {
       ::close(fd_);
       fd_ = -1;
@@ -112,33 +109,53 @@ void CharacterFileReader::Begin() {
   }
 }
 
-std::size_t CharacterFileReader::ObjectEnd() {
+namespace {
+
+// The bytes that matter to finding where an object ends: quotes, escapes,
+// brackets and line ends. Every other byte is passed over in one tight loop.
+const std::array<bool, 256> kMatters = [] {
+  std::array<bool, 256> matters{};
+  for (const char c : std::string_view("\"\\{}[]\n")) matters[static_cast<unsigned char>(c)] = true;
+  return matters;
+}();
+
+}  // namespace
+
+std::size_t CharacterFileReader::ObjectEnd(int& lines) {
   const int first_line = line_;
-  int line = line_;
+  lines = 0;
   int depth = 0;
   bool in_text = false;
   bool escaped = false;
-  for (std::size_t at = pos_;; ++at) {
+  for (std::size_t at = pos_;;) {
     if (!Have(at)) Fail("Ends before the character that starts here is closed", first_line);
-    if (at - pos_ >= kMostCharacterBytes) {
-      Fail("A character larger than 16 MB, which no character needs", first_line);
-    }
-    const char c = buffer_[at];
-    if (c == '\n') ++line;
-    if (in_text) {
-      if (escaped) {
+    const std::size_t end = std::min(buffer_.size(), pos_ + kMostCharacterBytes);
+    if (at == end) Fail("A character larger than 16 MB, which no character needs", first_line);
+    const char* bytes = buffer_.data();
+    for (; at < end; ++at) {
+      if (escaped) {  // the byte after a backslash is taken whatever it is
         escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        in_text = false;
+        if (bytes[at] == '\n') ++lines;
+        continue;
       }
-    } else if (c == '"') {
-      in_text = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMostDepth) Fail("Nested deeper than any character's values are", line);
-    } else if (c == '}' || c == ']') {
-      if (--depth == 0) return at + 1;
+      while (at < end && !kMatters[static_cast<unsigned char>(bytes[at])]) ++at;
+      if (at == end) break;
+      const char c = bytes[at];
+      if (c == '\n') {
+        ++lines;
+      } else if (in_text) {
+        if (c == '\\') {
+          escaped = true;
+        } else if (c == '"') {
+          in_text = false;
+        }
+      } else if (c == '"') {
+        in_text = true;
+      } else if (c == '{' || c == '[') {
+        if (++depth > kMostDepth) Fail("Nested deeper than any character's values are", line_ + lines);
+      } else if (c == '}' || c == ']') {
+        if (--depth == 0) return at + 1;
+      }
     }
   }
 }
@@ -154,12 +171,21 @@ bool CharacterFileReader::Next(Character& character) {
   if (!Have(pos_) || buffer_[pos_] != '{') {
     Fail(path + ": is not a character's object", line_);
   }
-  const int first_line = line_;
-  const std::size_t end = ObjectEnd();
-  const std::string_view text(buffer_.data() + pos_, end - pos_);
-  character = CharacterFromJson(text, name_, path, first_line);
-  for (const char c : text) line_ += c == '\n';
-  pos_ = end;
+  // Most characters read at once from what is read ahead; any other is
+  // found whole first, and read with the reader that says what is wrong.
+  Have(pos_ + kChunk);
+  std::size_t used = 0;
+  int lines = 0;
+  if (character = Character{}; character_json::ReadCharacterQuickly(
+          std::string_view(buffer_).substr(pos_, kMostCharacterBytes), character, used, lines)) {
+    pos_ += used;
+  } else {
+    const std::size_t end = ObjectEnd(lines);
+    character = CharacterFromJson(std::string_view(buffer_.data() + pos_, end - pos_), name_, path,
+                                  line_);
+    pos_ = end;
+  }
+  line_ += lines;
   ++read_;
 
   SkipBlanks();

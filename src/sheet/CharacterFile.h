@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,14 +42,18 @@ class CharacterFileReader {
 
  private:
   void Begin();
-  // Whether the byte at pos_ is there, reading more of the file when needed.
-  bool Have(std::size_t pos);
+  // Whether the byte at pos is there, reading more of the file when needed.
+  bool Have(std::size_t pos) { return pos < buffer_.size() || ReadUpTo(pos); }
+  bool ReadUpTo(std::size_t pos);
   void SkipBlanks();
-  std::size_t ObjectEnd();  // one past the '}' closing the object at pos_
+  // One past the '}' closing the object at pos_; lines: the line ends it holds.
+  std::size_t ObjectEnd(int& lines);
   [[noreturn]] void Fail(const std::string& message, int line) const;
 
   std::string name_;
   int fd_ = -1;
+  static constexpr std::size_t kChunk = 64 * 1024;  // read at a time
+  std::unique_ptr<char[]> chunk_;
   std::string buffer_;  // the file's bytes from some point on
   std::size_t pos_ = 0;
   int line_ = 1;  // the line pos_ is on

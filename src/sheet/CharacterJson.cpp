@@ -29,6 +29,80 @@ int ClassKitCount(const Character& c) {
   return count;
 }
 
+std::optional<Disagreement> SettleCharacter(Character& c) {
+  c.RaceIndex = RaceIndexOf(c.Race);
+  c.NewCareer = c.CareerPath[0];  // the career last entered
+  c.NewCareerClass.clear();
+  if (c.RaceIndex == 0) return Disagreement{"race", Quoted(c.Race) + " is no race"};
+  if (c.Gender != gender::kMale && c.Gender != gender::kFemale)
+    return Disagreement{"gender", Quoted(c.Gender) + " is neither Male nor Female"};
+  if (!IsCareerClass(c.CareerClass))
+    return Disagreement{"career_class", Quoted(c.CareerClass) + " is no career class"};
+  if (!RaceMayTakeClass(c.Race, c.CareerClass))
+    return Disagreement{"career_class", "a " + c.Race + " is never a " + c.CareerClass};
+  if (c.CareerCount < 1)
+    return Disagreement{"career_path", "is empty: it starts with the initial career"};
+  if (c.CareerPath[0] != c.CareerPath[c.CareerCount]) {
+    return Disagreement{"current_career", Quoted(c.CareerPath[0]) +
+                                              " is not the last career of career_path, " +
+                                              Quoted(c.CareerPath[c.CareerCount])};
+  }
+  if (c.Advances != Difference(c.CurrentProfile, c.InitialProfile))
+    return Disagreement{"advances", "is not current_profile less initial_profile"};
+  const ClassFlags qualified = EligibilityOf(c.InitialProfile, c.Race);
+  if (c.ClassEligibility != qualified) {
+    std::string classes;
+    for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
+      if (qualified.*kClassFlags[i]) classes += (classes.empty() ? "" : ", ") + kCareerClasses[i].Name;
+    }
+    return Disagreement{"class_eligibility",
+                        "does not agree with the initial profile, which qualifies a " + c.Race +
+                            " for " + (classes.empty() ? "no class" : classes)};
+  }
+  return std::nullopt;
+}
+
+bool Latin1Bytes(std::string_view utf8, std::string& bytes) {
+  bytes.clear();
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      bytes += static_cast<char>(lead);
+    } else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
+      bytes += static_cast<char>(((lead & 0x03) << 6) | (utf8[++i] & 0x3F));
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::string> ExitEntryOfParts(const std::string& career, const std::string& code,
+                                            const std::string* separator, std::string_view& key) {
+  if (code.empty()) {
+    // An entry too short for a file code, as "nil" is, is its career alone.
+    if (separator != nullptr) {
+      key = kSeparatorKey;
+      return std::nullopt;
+    }
+    if (career.size() >= 5) {
+      key = kFileCodeKey;
+      return std::nullopt;
+    }
+    return career;
+  }
+  if (code.size() != 3) {
+    key = kFileCodeKey;
+    return std::nullopt;
+  }
+  if (separator != nullptr && separator->size() != 2) {
+    key = kSeparatorKey;
+    return std::nullopt;
+  }
+  return career + (separator != nullptr ? *separator : std::string(kUsualSeparator)) + code;
+}
+
 }  // namespace character_json
 
 namespace {
@@ -185,7 +259,6 @@ class CharacterReader {
       if (!seen[i]) Fail(root_.Member(kMembers[i].Key), "is missing");
     }
     CheckAgreement(c);
-    c.NewCareer = c.CareerPath[0];  // the career last entered
     return c;
   }
 
@@ -272,39 +345,31 @@ class CharacterReader {
     }
     if (!latin1->is_string())
       Fail(where.Member(kLatin1Key), "is " + TypeOf(*latin1) + ", not a text");
-    return Latin1Bytes(latin1->get_ref<const std::string&>(), where.Member(kLatin1Key));
+    return Latin1BytesOf(latin1->get_ref<const std::string&>(), where.Member(kLatin1Key));
   }
 
   // The bytes of a UTF-8 text whose every character is a Latin-1 one.
-  std::string Latin1Bytes(const std::string& utf8, const Path& where) const {
+  std::string Latin1BytesOf(const std::string& utf8, const Path& where) const {
     std::string bytes;
-    bytes.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-      const auto lead = static_cast<unsigned char>(utf8[i]);
-      if (lead < 0x80) {
-        bytes += static_cast<char>(lead);
-      } else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
-        bytes += static_cast<char>(((lead & 0x03) << 6) | (utf8[++i] & 0x3F));
-      } else {
-        std::size_t end = i + 1;
-        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-        Fail(where, "holds \"" + utf8.substr(i, end - i) +
-                        "\", which is no Latin-1 character (U+0000 to U+00FF)");
-      }
-    }
-    return bytes;
+    if (Latin1Bytes(utf8, bytes)) return bytes;
+    std::size_t at = 0;  // the first character beyond U+00FF
+    while (static_cast<unsigned char>(utf8[at]) < 0xC4) at += utf8[at] & 0x80 ? 2 : 1;
+    std::size_t end = at + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    Fail(where, "holds \"" + utf8.substr(at, end - at) +
+                    "\", which is no Latin-1 character (U+0000 to U+00FF)");
   }
 
   std::int32_t NumberOf(const Json& value, const Path& where, std::int64_t least = 0) const {
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= kLargestNumber
+                          : value.is_number_integer() && value.get<std::int64_t>() >= least &&
+                                value.get<std::int64_t>() <= kLargestNumber;
+    if (fits) return static_cast<std::int32_t>(value.get<std::int64_t>());
     const std::string range =
         "a whole number from " + std::to_string(least) + " to " + std::to_string(kLargestNumber);
     if (!value.is_number_integer()) Fail(where, "is " + TypeOf(value) + ", not " + range);
-    if (value.is_number_unsigned()
-            ? value.get<std::uint64_t>() > kLargestNumber
-            : value.get<std::int64_t>() < least || value.get<std::int64_t>() > kLargestNumber) {
-      Fail(where, value.dump() + " is out of range: " + range);
-    }
-    return static_cast<std::int32_t>(value.get<std::int64_t>());
+    Fail(where, value.dump() + " is out of range: " + range);
   }
 
   Profile ReadProfile(const Json& value, const Path& where) const {
@@ -373,70 +438,36 @@ class CharacterReader {
           parts[k] = TextOf(*found, at.Member(keys[k]));
         } else if (k < 2) {
           Fail(at.Member(keys[k]), "is missing");
-        } else {
-          parts[k] = kUsualSeparator;
         }
       }
       for (const auto& [key, unused] : exit.items()) {
         if (key != kCareerKey && key != kFileCodeKey && key != kSeparatorKey)
           Fail(at.Member(key), "is no member of an exit");
       }
-      exits.Set(++count, ExitEntry(parts[0], parts[1], parts[2], exit.contains(kSeparatorKey), at));
+      exits.Set(++count, ExitEntry(parts[0], parts[1],
+                                   exit.contains(kSeparatorKey) ? &parts[2] : nullptr, at));
     }
     return count;
   }
 
   // The entry an exit's parts stand for, as PartsOfExit splits it.
   std::string ExitEntry(const std::string& career, const std::string& code,
-                        const std::string& separator, bool separator_given,
-                        const Path& where) const {
-    if (code.empty()) {
-      // An entry too short for a file code, as "nil" is, is its career alone.
-      if (separator_given)
-        Fail(where.Member(kSeparatorKey), "belongs to no exit without a file code");
-      if (career.size() >= 5) {
-        Fail(where.Member(kFileCodeKey),
-             "is empty, which only an exit shorter than five bytes (\"nil\") has");
-      }
-      return career;
+                        const std::string* separator, const Path& where) const {
+    std::string_view key;
+    if (std::optional<std::string> entry = ExitEntryOfParts(career, code, separator, key))
+      return *entry;
+    if (key == kSeparatorKey) {
+      Fail(where.Member(kSeparatorKey), code.empty() ? "belongs to no exit without a file code"
+                                                     : "is not two bytes long");
     }
-    if (code.size() != 3)
-      Fail(where.Member(kFileCodeKey), Quoted(code) + " is not three bytes long");
-    if (separator.size() != 2) Fail(where.Member(kSeparatorKey), "is not two bytes long");
-    return career + separator + code;
+    Fail(where.Member(kFileCodeKey),
+         code.empty() ? "is empty, which only an exit shorter than five bytes (\"nil\") has"
+                      : Quoted(code) + " is not three bytes long");
   }
 
   void CheckAgreement(Character& c) const {
-    c.RaceIndex = RaceIndexOf(c.Race);
-    if (c.RaceIndex == 0) Fail(root_.Member("race"), Quoted(c.Race) + " is no race");
-    if (c.Gender != gender::kMale && c.Gender != gender::kFemale)
-      Fail(root_.Member("gender"), Quoted(c.Gender) + " is neither Male nor Female");
-    if (!IsCareerClass(c.CareerClass))
-      Fail(root_.Member("career_class"), Quoted(c.CareerClass) + " is no career class");
-    if (!RaceMayTakeClass(c.Race, c.CareerClass))
-      Fail(root_.Member("career_class"), "a " + c.Race + " is never a " + c.CareerClass);
-    if (c.CareerCount < 1)
-      Fail(root_.Member("career_path"), "is empty: it starts with the initial career");
-    if (c.CareerPath[0] != c.CareerPath[c.CareerCount]) {
-      Fail(root_.Member("current_career"), Quoted(c.CareerPath[0]) +
-                                               " is not the last career of career_path, " +
-                                               Quoted(c.CareerPath[c.CareerCount]));
-    }
-    if (c.Advances != Difference(c.CurrentProfile, c.InitialProfile))
-      Fail(root_.Member("advances"), "is not current_profile less initial_profile");
-    if (c.ClassEligibility != EligibilityOf(c.InitialProfile, c.Race)) {
-      Fail(root_.Member("class_eligibility"),
-           "does not agree with the initial profile, which qualifies a " + c.Race + " for " +
-               QualifiedClasses(EligibilityOf(c.InitialProfile, c.Race)));
-    }
-  }
-
-  static std::string QualifiedClasses(const ClassFlags& flags) {
-    std::string list;
-    for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
-      if (flags.*kClassFlags[i]) list += (list.empty() ? "" : ", ") + kCareerClasses[i].Name;
-    }
-    return list.empty() ? "no class" : list;
+    if (const std::optional<Disagreement> problem = SettleCharacter(c))
+      Fail(root_.Member(problem->Key), problem->What);
   }
 
   const std::string& file_;
@@ -467,8 +498,16 @@ std::string ParseFailure(const Json::parse_error& error) {
 
 }  // namespace
 
-Character CharacterFromJson(std::string_view text, const std::string& file, const std::string& path,
-                            int first_line) {
+Character CharacterFromJson(std::string_view text, const std::string& file,
+                            const std::string& path, int first_line) {
+  Character character;
+  if (ReadCharacterQuickly(text, character)) return character;
+  return ReadCharacterThroughLibrary(text, file, path, first_line);
+}
+
+Character character_json::ReadCharacterThroughLibrary(std::string_view text,
+                                                      const std::string& file,
+                                                      const std::string& path, int first_line) {
   Json json;
   try {
     json = Json::parse(text);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -104,5 +105,42 @@ ExitParts PartsOfExit(std::string_view entry);
 
 // The number of class kit entries: up to the first empty one.
 int ClassKitCount(const Character& c);
+
+// What the members read say together, once all are read: the member at fault
+// and what is wrong.
+struct Disagreement {
+  std::string_view Key;
+  std::string What;
+};
+// Sets what follows from the members read (RaceIndex from the race, NewCareer
+// as the last career entered, no NewCareerClass) and returns the first
+// disagreement: a race, gender or class that is none, an empty career path,
+// a current career other than the path's last, advances other than the
+// profiles' difference, or an eligibility the initial profile denies.
+std::optional<Disagreement> SettleCharacter(Character& c);
+
+// The bytes a Latin-1 form's text stands for, each character one byte; false
+// when it holds a character above U+00FF. REQUIRES: utf8 is well-formed UTF-8.
+bool Latin1Bytes(std::string_view utf8, std::string& bytes);
+
+// Reads text, one character's object, straight into character when it is a
+// character that reads without a fault; false for anything else, even what is
+// only unusual, which ReadCharacterThroughLibrary then reads and words.
+bool ReadCharacterQuickly(std::string_view text, Character& character);
+// The same for the object at the start of text, which may go on after it:
+// used is set to the object's length, lines to the line ends it holds.
+bool ReadCharacterQuickly(std::string_view text, Character& character, std::size_t& used,
+                          int& lines);
+
+// CharacterFromJson through the JSON library's object alone: the reader that
+// says what is wrong, and the measure of the quick one.
+Character ReadCharacterThroughLibrary(std::string_view text, const std::string& file,
+                                      const std::string& path, int first_line);
+
+// The exit entry of an exit's parts (separator null when not given: two
+// blanks), as PartsOfExit splits it; nullopt, with key set to the part at
+// fault, for parts no entry splits into.
+std::optional<std::string> ExitEntryOfParts(const std::string& career, const std::string& code,
+                                            const std::string* separator, std::string_view& key);
 
 }  // namespace chargen::character_json

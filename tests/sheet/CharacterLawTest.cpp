@@ -19,6 +19,7 @@
 #include "sequences/Creation.h"
 #include "sheet/CharacterFile.h"
 #include "sheet/CharacterJson.h"
+#include "sheet/CharacterJsonMembers.h"
 #include "sheet/CharacterSheet.h"
 #include "support/TinyData.h"
 
@@ -101,6 +102,8 @@ void ExpectLaw(const Character& c, const DataFiles& files, const GenerationOptio
   ASSERT_NO_THROW(read = ReadCharacterText(written, "c.json")) << what << "\n" << written;
   ASSERT_EQ(read.size(), 1u) << what;
   ASSERT_TRUE(read[0] == c) << what << "\n" << written << "\n" << CharacterJson(read[0]);
+  // The JSON library's reader, which words what is wrong, reads it alike.
+  ASSERT_TRUE(character_json::ReadCharacterThroughLibrary(written, "c.json", "", 1) == c) << what;
 
   const std::vector<AdvancementChoices> next = {Exit(), Basic(), Exit()};
   WrittenDice original_dice(seed);

@@ -31,7 +31,7 @@ expect() {
   fi
 }
 
-expect "check-data generate odds help" chargen ""
+expect "check-data generate advance sheet odds help" chargen ""
 expect "generate" chargen ge
 expect "--help --version" chargen -
 expect "--race --rolls" chargen generate --r
@@ -41,8 +41,21 @@ expect "sheet json" chargen generate --seed 1 --format ""
 expect "FILES" chargen generate --output ""
 expect "FILES-d" chargen generate --data ""
 expect "basic= basic=Academic basic=Ranger basic=Rogue basic=Warrior" chargen generate --advance basic=
+expect "advance" chargen adv
+expect "FILESjson" chargen advance ""
+expect "FILESjson" chargen advance party.json ""
+expect "--keep-trappings" chargen advance party.json --k
+expect "json sheet" chargen advance party.json --format ""
+expect "exit exit=" chargen advance party.json --advance ex
+expect "FILES-d" chargen advance party.json --data ""
+expect "FILES" chargen advance party.json --output ""
+expect "" chargen advance party.json --seed ""
+expect "FILESjson" chargen sheet ""
+expect "--output --help" chargen sheet party.json -
+expect "FILES" chargen sheet party.json --output ""
 expect "--long-run" chargen odds --l
 expect "text json" chargen odds --format ""
 expect "FILES-d" chargen check-data ""
 expect "generate" chargen help gen
+expect "sheet" chargen help sh
 exit $((failures > 0))

@@ -31,6 +31,9 @@ bool TakeFile(const std::string& arg, bool& options_ended, std::vector<fs::path>
     options_ended = true;
     return true;
   }
+  if (arg == "-" && !options_ended) {
+    throw UsageError("a character file is read from a plain file, never from standard input (-)");
+  }
   if (options_ended || arg.empty() || arg[0] != '-') {
     files.emplace_back(arg);
     return true;
@@ -101,8 +104,8 @@ class Characters {
 template <typename Change>
 void WriteEach(const CharacterRun& run, Characters& characters, std::ostream& out, Change change) {
   std::error_code error;
-  const bool hold = run.Output != "-" && (fs::is_directory(run.Output, error) ||
-                                          characters.Reads(run.Output));
+  const bool hold =
+      run.Output != "-" && (fs::is_directory(run.Output, error) || characters.Reads(run.Output));
   std::unique_ptr<Sink> sink;
   if (!hold) sink = OpenSink(run, characters.Several(), out);
   std::vector<Character> held;
@@ -151,7 +154,8 @@ int RunAdvance(const AdvanceRequest& request, std::istream& in, std::ostream& ou
       try {
         ApplyAdvances(character, request, files, dice.Rolls());
       } catch (const Error&) {
-        err << characters.Where() << ": " << Quoted(character.Name) << " was not advanced:\n";
+        err << "chargen: " << characters.Where() << ": " << Quoted(character.Name)
+            << " was not advanced:\n";
         throw;
       }
       // Whoever types the rolls sees each character as soon as its rolls are in.

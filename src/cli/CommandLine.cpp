@@ -114,7 +114,8 @@ int Dispatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return Misused(err, "unknown option \"" + command + "\"");
   const std::string help = CommandHelp(command);
   if (help.empty()) return Misused(err, "unknown command \"" + command + "\"");
-  if (std::any_of(args.begin() + 2, args.end(), IsHelp)) {
+  // After "--" every argument is a file's name, "-h" too.
+  if (std::any_of(args.begin() + 2, std::find(args.begin() + 2, args.end(), "--"), IsHelp)) {
     out << help;
     return kSuccess;
   }

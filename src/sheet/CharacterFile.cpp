@@ -28,8 +28,7 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-CharacterFileReader::CharacterFileReader(const std::filesystem::path& path)
-    : name_(path.string()) {
+CharacterFileReader::CharacterFileReader(const std::filesystem::path& path) : name_(path.string()) {
   // Not blocking: opening a pipe that no one writes would wait for ever.
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) throw Error::FromErrno(errno, name_);
@@ -65,7 +64,8 @@ void CharacterFileReader::Fail(const std::string& message, int line) const {
 bool CharacterFileReader::ReadUpTo(std::size_t pos) {
   while (pos >= buffer_.size()) {
     if (fd_ < 0) return false;
-    if (!chunk_) chunk_ = std::make_unique<char[]>(kChunk);  // not cleared first, as a string's room would be
+    if (!chunk_)
+      chunk_ = std::make_unique<char[]>(kChunk);  // not cleared first, as a string's room would be
     ssize_t got = 0;
     do {
       got = ::read(fd_, chunk_.get(), kChunk);
@@ -152,7 +152,8 @@ std::size_t CharacterFileReader::ObjectEnd(int& lines) {
       } else if (c == '"') {
         in_text = true;
       } else if (c == '{' || c == '[') {
-        if (++depth > kMostDepth) Fail("Nested deeper than any character's values are", line_ + lines);
+        if (++depth > kMostDepth)
+          Fail("Nested deeper than any character's values are", line_ + lines);
       } else if (c == '}' || c == ']') {
         if (--depth == 0) return at + 1;
       }
@@ -181,8 +182,8 @@ bool CharacterFileReader::Next(Character& character) {
     pos_ += used;
   } else {
     const std::size_t end = ObjectEnd(lines);
-    character = CharacterFromJson(std::string_view(buffer_.data() + pos_, end - pos_), name_, path,
-                                  line_);
+    character =
+        CharacterFromJson(std::string_view(buffer_.data() + pos_, end - pos_), name_, path, line_);
     pos_ = end;
   }
   line_ += lines;

@@ -53,7 +53,8 @@ std::optional<Disagreement> SettleCharacter(Character& c) {
   if (c.ClassEligibility != qualified) {
     std::string classes;
     for (std::size_t i = 0; i < kCareerClasses.size(); ++i) {
-      if (qualified.*kClassFlags[i]) classes += (classes.empty() ? "" : ", ") + kCareerClasses[i].Name;
+      if (qualified.*kClassFlags[i])
+        classes += (classes.empty() ? "" : ", ") + kCareerClasses[i].Name;
     }
     return Disagreement{"class_eligibility",
                         "does not agree with the initial profile, which qualifies a " + c.Race +
@@ -223,15 +224,19 @@ std::string TypeOf(const Json& value) {
 }
 
 // The first character of text that a text of a character may not hold.
+// The first control character of a text of well-formed UTF-8, as U+XXXX:
+// C0, DEL or C1 (U+0080 to U+009F, written C2 80 to C2 9F).
 std::string FirstControl(std::string_view text) {
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      static const char kHex[] = "0123456789ABCDEF";
-      return std::string("U+00") + kHex[byte >> 4] + kHex[byte & 0xF];
-    }
+  static const char kHex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto code = static_cast<unsigned char>(text[i]);
+    if (code == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+      code = static_cast<unsigned char>(text[i + 1]);
+    else if (code >= 0x20 && code != 0x7F)
+      continue;
+    return std::string("U+00") + kHex[code >> 4] + kHex[code & 0xF];
   }
-  return "a control character";  // one of U+0080 to U+009F
+  return "";
 }
 
 // Reads one character's object, each value checked where it stands.
@@ -244,7 +249,10 @@ class CharacterReader {
     CheckFormat(object);
     Character c;
     std::array<bool, kMembers.size()> seen{};
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+      // Named, as clang 14 lets no lambda capture a structured binding.
+      const std::string& key = item.key();
+      const Json& value = item.value();
       if (key == kFormatKey || key == kVersionKey) continue;
       const auto member = std::find_if(kMembers.begin(), kMembers.end(),
                                        [&](const Member& m) { return m.Key == key; });
@@ -383,7 +391,8 @@ class CharacterReader {
           NumberOf(*found, where.Member(name), where.Key == "advances" ? -kLargestNumber : 0);
     }
     if (value.size() != kProfileOrder.size()) {
-      for (const auto& [key, unused] : value.items()) {
+      for (const auto& item : value.items()) {
+        const std::string& key = item.key();
         if (std::none_of(kProfileOrder.begin(), kProfileOrder.end(),
                          [&](const CharacteristicName& c) { return c.name == key; })) {
           Fail(where.Member(key), "is no characteristic");
@@ -457,8 +466,8 @@ class CharacterReader {
     if (std::optional<std::string> entry = ExitEntryOfParts(career, code, separator, key))
       return *entry;
     if (key == kSeparatorKey) {
-      Fail(where.Member(kSeparatorKey), code.empty() ? "belongs to no exit without a file code"
-                                                     : "is not two bytes long");
+      Fail(where.Member(kSeparatorKey),
+           code.empty() ? "belongs to no exit without a file code" : "is not two bytes long");
     }
     Fail(where.Member(kFileCodeKey),
          code.empty() ? "is empty, which only an exit shorter than five bytes (\"nil\") has"
@@ -498,8 +507,8 @@ std::string ParseFailure(const Json::parse_error& error) {
 
 }  // namespace
 
-Character CharacterFromJson(std::string_view text, const std::string& file,
-                            const std::string& path, int first_line) {
+Character CharacterFromJson(std::string_view text, const std::string& file, const std::string& path,
+                            int first_line) {
   Character character;
   if (ReadCharacterQuickly(text, character)) return character;
   return ReadCharacterThroughLibrary(text, file, path, first_line);

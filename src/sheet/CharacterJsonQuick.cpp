@@ -276,8 +276,8 @@ class QuickReader {
       int seen = 0;  // career 1, file code 2, separator 4
       do {
         if (!String(key_) || !Take(':')) return false;
-        const int part = key_ == kCareerKey     ? 1
-                         : key_ == kFileCodeKey ? 2
+        const int part = key_ == kCareerKey      ? 1
+                         : key_ == kFileCodeKey  ? 2
                          : key_ == kSeparatorKey ? 4
                                                  : 0;
         if (part == 0 || (seen & part) != 0) return false;

@@ -53,9 +53,10 @@ TEST_F(AdvanceTest, AdvancesASavedCharacterAsGenerateWouldHave) {
   EXPECT_NE(later.out.find("\"current_career\": \"Hunter\""), std::string::npos) << later.out;
 
   // As a sheet, and over the file it read.
-  const Result sheet = Advance({saved, "--rolls", "-", "--advance", "basic", "--format", "sheet"},
-                               kBasicRolls);
-  EXPECT_EQ(sheet.out, Generate({"--rolls", "-", "--advance", "basic"}, made.err + kBasicRolls).out);
+  const Result sheet =
+      Advance({saved, "--rolls", "-", "--advance", "basic", "--format", "sheet"}, kBasicRolls);
+  EXPECT_EQ(sheet.out,
+            Generate({"--rolls", "-", "--advance", "basic"}, made.err + kBasicRolls).out);
   const Result replaced =
       Advance({saved, "--rolls", "-", "--advance", "basic", "--output", saved}, kBasicRolls);
   ASSERT_EQ(replaced.status, 0) << replaced.err;
@@ -64,7 +65,8 @@ TEST_F(AdvanceTest, AdvancesASavedCharacterAsGenerateWouldHave) {
 }
 
 TEST_F(AdvanceTest, ReadsArraysAndSeveralFilesIntoOneArray) {
-  const std::string party = Put("party.json", Generate({"--seed", "1", "--count", "2", "--format", "json"}).out);
+  const std::string party =
+      Put("party.json", Generate({"--seed", "1", "--count", "2", "--format", "json"}).out);
   const std::string one = Put("one.json", Generate({"--seed", "2", "--format", "json"}).out);
   const struct {
     std::vector<std::string> files;
@@ -88,12 +90,13 @@ TEST_F(AdvanceTest, ReadsArraysAndSeveralFilesIntoOneArray) {
 // One character that cannot advance stops the run: the file it would have
 // replaced stays as it was, and the message says which character failed.
 TEST_F(AdvanceTest, ChangesNothingWhenACharacterFails) {
-  const std::string party = Put("party.json", Generate({"--seed", "1", "--count", "2", "--format", "json"}).out);
+  const std::string party =
+      Put("party.json", Generate({"--seed", "1", "--count", "2", "--format", "json"}).out);
   const std::string before = Read(party);
   const Result result = Advance({party, "--seed", "1", "--advance", "exit", "--output", party});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find(party + " [0]: \""), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("chargen: " + party + " [0]: \""), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("was not advanced:\nchargen: Career has no true advancements\n"),
             std::string::npos)
       << result.err;
@@ -106,11 +109,13 @@ TEST_F(AdvanceTest, RefusesABadFileAndWritesNothing) {
   const std::string good = Put("good.json", Generate({"--seed", "2", "--format", "json"}).out);
   const std::string bad = Put("bad.json", karl);
   for (const std::string& output : {At("out.json"), At("")}) {
-    const Result result = Advance({good, bad, "--seed", "1", "--advance", "basic", "--output", output});
+    const Result result =
+        Advance({good, bad, "--seed", "1", "--advance", "basic", "--output", output});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "chargen: " + bad +
-                              ": version: 7 is newer than this chargen, which reads version 1: open "
-                              "the file with a newer chargen\n");
+    EXPECT_EQ(result.err,
+              "chargen: " + bad +
+                  ": version: 7 is newer than this chargen, which reads version 1: open "
+                  "the file with a newer chargen\n");
   }
   EXPECT_FALSE(std::filesystem::exists(At("out.json")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ / ""),
@@ -143,6 +148,9 @@ TEST_F(AdvanceTest, TellsWhatIsWrongWithTheArguments) {
        "chargen advance: --output " + karl +
            " is a character file read here; sheets over it would lose the character (drop "
            "--format sheet)\n"},
+      {{karl, "-"},
+       "chargen advance: a character file is read from a plain file, never from standard input "
+       "(-)\n"},
       {{karl, "--advance", "up"},
        "chargen advance: --advance takes exit, exit=NAME[/SUBCAREER], basic or "
        "basic=CLASS[/NAME[/SUBCAREER]], not \"up\"\n"},

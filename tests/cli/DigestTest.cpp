@@ -21,6 +21,9 @@ struct Case {
   const char* err_md5;  // of standard error, where the roll log goes
 };
 
+// The JSON digests are of the character file, recorded when the JSON gained
+// the members a later advancement reads (scripts/digest-check says how the
+// change was checked); the sheets' and the roll logs' are as first recorded.
 const Case kCases[] = {
     {"sheets",
      {"--seed", "1", "--count", "2000"},
@@ -29,7 +32,7 @@ const Case kCases[] = {
     {"json with advancements",
      {"--format", "json", "--seed", "1", "--count", "500", "--advance", "exit", "--advance",
       "basic"},
-     "950ee8fc1177ed43ed2c0801f39d62e5",
+     "0fcf25d45a540be980f5384061975193",
      "d41d8cd98f00b204e9800998ecf8427e"},
     {"options, chosen classes, roll log",
      {"--seed", "3", "--count", "200", "--starter-trappings", "--no-aging", "--class", "Rogue",
@@ -41,7 +44,7 @@ const Case kCases[] = {
     {"json, incomplete careers kept trappings",
      {"--format", "json", "--seed", "4", "--count", "300", "--no-complete-career",
       "--keep-trappings", "--race", "Elf"},
-     "622092a5050a3cad5dc63a43e2b71437",
+     "75c0949570a68519a69ecdf4bba9473c",
      "d41d8cd98f00b204e9800998ecf8427e"},
 };
 

@@ -55,7 +55,8 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
       {"something after", karl + "\n{}",
        "c.json:" + std::to_string(2 + std::count(karl.begin(), karl.end(), '\n')) +
            ": Something follows the last character"},
-      {"nesting", "{\"name\": " + std::string(100, '['), "c.json:1: Nested deeper than any character's"},
+      {"nesting", "{\"name\": " + std::string(100, '['),
+       "c.json:1: Nested deeper than any character's"},
       {"no format", "{}", "c.json: format: is missing: this is no chargen character"},
       {"another format", With(karl, "chargen-character", "party"),
        "c.json: format: is \"party\", not \"chargen-character\""},
@@ -75,12 +76,15 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
        "c.json: gold_crowns: -1 is out of range: a whole number from 0 to 2147483647"},
       {"a characteristic too large", With(karl, "\"WS\": 31", "\"WS\": 3000000000"),
        "c.json: initial_profile.WS: 3000000000 is out of range"},
-      {"a characteristic missing", With(karl, "\"Fel\": 30\n  },\n  \"advances\"", "\"X\": 1\n  },\n  \"advances\""),
+      {"a characteristic missing",
+       With(karl, "\"Fel\": 30\n  },\n  \"advances\"", "\"X\": 1\n  },\n  \"advances\""),
        "c.json: initial_profile.Fel: is missing"},
       {"a control character", With(karl, "\"Karl\"", "\"Ka\\u0007rl\""),
        "c.json: name: holds the control character U+0007"},
       {"a NUL", With(karl, "\"Dodge Blow\"", "\"Dodge\\u0000Blow\""),
        "c.json: skills[0]: holds the control character U+0000"},
+      {"a C1 control", With(karl, "\"Sword\"", "\"Sw\xc2\x85ord\""),
+       "c.json: trappings[0]: holds the control character U+0085"},
       {"no Latin-1", With(karl, "\"Karl\"", "{\"latin1\": \"\\u0100\"}"),
        "c.json: name.latin1: holds \"\xc4\x80\", which is no Latin-1 character"},
       {"an object for a text", With(karl, "\"Karl\"", "{\"text\": \"Karl\"}"),
@@ -93,15 +97,15 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
        "c.json: career_exits[0].career: is missing"},
       {"an empty class kit entry", With(karl, "\"Knife\"", "\"\""),
        "c.json: class_trappings[0]: is empty, which would end the class trappings there"},
-      {"no career", With(karl, "[\n    \"Soldier\"\n  ]", "[]"),
-       "c.json: career_path: is empty"},
+      {"no career", With(karl, "[\n    \"Soldier\"\n  ]", "[]"), "c.json: career_path: is empty"},
       {"a race that is none", With(karl, "\"Human\"", "\"Troll\""),
        "c.json: race: \"Troll\" is no race"},
-      {"a gnome ranger", With(With(karl, "\"Human\"", "\"Gnome\""), "\"career_class\": \"Warrior\"",
-                              "\"career_class\": \"Ranger\""),
+      {"a gnome ranger",
+       With(With(karl, "\"Human\"", "\"Gnome\""), "\"career_class\": \"Warrior\"",
+            "\"career_class\": \"Ranger\""),
        "c.json: career_class: a Gnome is never a Ranger"},
-      {"a current career that is not the last", With(karl, "\"current_career\": \"Soldier\"",
-                                                     "\"current_career\": \"Knight\""),
+      {"a current career that is not the last",
+       With(karl, "\"current_career\": \"Soldier\"", "\"current_career\": \"Knight\""),
        "c.json: current_career: \"Knight\" is not the last career of career_path, \"Soldier\""},
       {"advances that do not follow", With(karl, "\"WS\": 0", "\"WS\": 5"),
        "c.json: advances: is not current_profile less initial_profile"},
@@ -110,7 +114,8 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
        "Human for Warrior, Rogue, Academic"},
       {"a class twice", With(karl, "\"Warrior\",\n    \"Rogue\"", "\"Rogue\",\n    \"Rogue\""),
        "c.json: class_eligibility[1]: \"Rogue\" is listed twice"},
-      {"the second of an array", "[\n" + karl + ",\n" + With(karl, "\"age\": 20", "\"age\": null") + "\n]",
+      {"the second of an array",
+       "[\n" + karl + ",\n" + With(karl, "\"age\": 20", "\"age\": null") + "\n]",
        "c.json: [1].age: is null, not a whole number"},
   };
   for (const auto& c : cases) {
@@ -188,7 +193,8 @@ TEST(CharacterFile, RefusesWhatIsNoPlainFileWithoutWaiting) {
 
 TEST(CharacterFile, RefusesACharacterOverSixteenMegabytes) {
   const std::string karl = CharacterJson(Karl());
-  const std::string huge = With(karl, "\"Karl\"", "\"" + std::string(kMostCharacterBytes, 'K') + "\"");
+  const std::string huge =
+      With(karl, "\"Karl\"", "\"" + std::string(kMostCharacterBytes, 'K') + "\"");
   EXPECT_EQ(Refusal(huge), "c.json:1: A character larger than 16 MB, which no character needs");
   // Short of the bound, a long text is read.
   const std::string long_name(1 << 20, 'K');

@@ -45,8 +45,12 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 // A Latin-1 and a UTF-8 career name, as data files may spell them.
 void ForeignNames(std::string& text) {
-  ReplaceAll(text, "Watchman", "W\xe4" "chter");          // Latin-1
-  ReplaceAll(text, "Clerk", "Schreiber \xc3\xbc" "ber");  // UTF-8
+  ReplaceAll(text, "Watchman",
+             "W\xe4"
+             "chter");  // Latin-1
+  ReplaceAll(text, "Clerk",
+             "Schreiber \xc3\xbc"
+             "ber");  // UTF-8
 }
 
 // Dice that write every roll down, "sides:result", to compare two runs by.
@@ -81,8 +85,7 @@ std::string Advanced(Character c, const std::vector<AdvancementChoices>& advance
   try {
     for (const AdvancementChoices& advance : advances) {
       const bool exit = advance.Mode == AdvanceMode::kTrueAdvancement;
-      RunAdvancement(c, exit && !HasTrueAdvancements(c) ? Basic() : advance, options, files,
-                     dice);
+      RunAdvancement(c, exit && !HasTrueAdvancements(c) ? Basic() : advance, options, files, dice);
     }
   } catch (const Error& error) {
     return std::string("failed: ") + error.what();
@@ -135,7 +138,8 @@ Character Make(const CreationChoices& choices, const std::vector<AdvancementChoi
 }
 
 CreationChoices Choose(const std::string& race, const std::string& career_class,
-                       const std::string& career = kRandom, const std::string& subcareer = kRandom) {
+                       const std::string& career = kRandom,
+                       const std::string& subcareer = kRandom) {
   CreationChoices choices;
   choices.Race = race;
   choices.CareerClass = career_class;
@@ -180,7 +184,8 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
                    Choose(race::kDwarf, career_class::kWarrior),
                    {Basic(career_class::kRogue, "Servant")},
                    usual});
-  cases.push_back({"a thief's subcareer", Choose(race::kHalfling, career_class::kRogue, "Thief"),
+  cases.push_back({"a thief's subcareer",
+                   Choose(race::kHalfling, career_class::kRogue, "Thief"),
                    {Exit()},
                    usual});
   cases.push_back({"an entertainer's subcareer",
@@ -188,16 +193,16 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
                    {},
                    usual});
   cases.push_back({"no advancement", Choose(kRandom, kRandom), {}, usual});
-  cases.push_back({"eight advancements",
-                   Choose(kRandom, kRandom),
-                   std::vector<AdvancementChoices>(8, Exit()),
-                   usual});
+  cases.push_back({"eight advancements", Choose(kRandom, kRandom),
+                   std::vector<AdvancementChoices>(8, Exit()), usual});
   cases.push_back({"starter trappings after an advancement",
                    Choose(race::kGnome, career_class::kAcademic),
                    {Exit(), Basic()},
                    starter});
-  cases.push_back({"kept trappings, no aging", Choose(kRandom, career_class::kWarrior),
-                   {Exit(), Exit(), Exit()}, keeping});
+  cases.push_back({"kept trappings, no aging",
+                   Choose(kRandom, career_class::kWarrior),
+                   {Exit(), Exit(), Exit()},
+                   keeping});
 
   std::uint64_t seed = 100;
   for (const Case& c : cases) {
@@ -208,17 +213,25 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
   // Texts of any bytes: a Latin-1 career and a UTF-8 one from the data, and a
   // name and trapping that hold what no plain text may.
   const MemoryFiles foreign = FrozenData(ForeignNames);
-  Character latin1 =
-      Make(Choose(race::kHuman, career_class::kWarrior, "W\xe4" "chter"), {}, usual, foreign, 7);
-  ASSERT_EQ(latin1.CareerPath[0], "W\xe4" "chter");
+  Character latin1 = Make(Choose(race::kHuman, career_class::kWarrior,
+                                 "W\xe4"
+                                 "chter"),
+                          {}, usual, foreign, 7);
+  ASSERT_EQ(latin1.CareerPath[0],
+            "W\xe4"
+            "chter");
   ExpectLaw(latin1, foreign, usual, 8, "a Latin-1 career");
   latin1.Name = "J\xf6rg";
   latin1.Trappings.Set(1, std::string("Rope\t10\0yards\x85", 14));
   ExpectLaw(latin1, foreign, usual, 9, "a Latin-1 name, and a trapping of control characters");
-  const Character utf8 = Make(Choose(race::kElf, career_class::kAcademic, "Schreiber \xc3\xbc" "ber"),
+  const Character utf8 = Make(Choose(race::kElf, career_class::kAcademic,
+                                     "Schreiber \xc3\xbc"
+                                     "ber"),
                               {Exit()}, usual, foreign, 10);
   ExpectLaw(utf8, foreign, usual, 11, "a UTF-8 career");
-  EXPECT_NE(CharacterJson(utf8).find("\"Schreiber \xc3\xbc" "ber\""), std::string::npos)
+  EXPECT_NE(CharacterJson(utf8).find("\"Schreiber \xc3\xbc"
+                                     "ber\""),
+            std::string::npos)
       << "a UTF-8 text stays a plain string";
 }
 

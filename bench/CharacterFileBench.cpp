@@ -14,6 +14,7 @@
 #include "sequences/Creation.h"
 #include "sheet/CharacterFile.h"
 #include "sheet/CharacterJson.h"
+#include "sheet/CharacterJsonMembers.h"
 #include "sheet/ReplacingFile.h"
 
 namespace {
@@ -58,6 +59,15 @@ void BM_CharacterJsonRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CharacterFromJson(text));
 }
 BENCHMARK(BM_CharacterJsonRead);
+
+// The same through the JSON library's object, the reader that words faults.
+void BM_CharacterJsonReadThroughLibrary(benchmark::State& state) {
+  const std::string text = CharacterJson(Advanced());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(character_json::ReadCharacterThroughLibrary(text, "bench", "", 1));
+  }
+}
+BENCHMARK(BM_CharacterJsonReadThroughLibrary);
 
 // The character written as Save writes a file: a new file moved over the old.
 void BM_CharacterFileWrite(benchmark::State& state) {

@@ -499,10 +499,18 @@ std::pair<int, std::size_t> LineAndColumn(std::string_view text, std::size_t off
 }
 
 // What nlohmann says is wrong, less its own prefix and position.
-std::string ParseFailure(const Json::parse_error& error) {
+// "[json.exception.parse_error.101] parse error at line 1, column 5: syntax
+// error ..." says "syntax error ..."; "[json.exception.out_of_range.406]
+// number overflow ..." says "number overflow ...".
+std::string ParseFailure(const Json::exception& error) {
   std::string what = error.what();
-  const std::size_t reason = what.find(": ", what.find("parse error"));
-  return Escaped(reason == std::string::npos ? what : what.substr(reason + 2));
+  if (const std::size_t kind_end = what.find("] "); kind_end != std::string::npos)
+    what.erase(0, kind_end + 2);
+  if (what.rfind("parse error", 0) == 0) {
+    if (const std::size_t place_end = what.find(": "); place_end != std::string::npos)
+      what.erase(0, place_end + 2);
+  }
+  return Escaped(what);
 }
 
 }  // namespace
@@ -526,6 +534,10 @@ Character character_json::ReadCharacterThroughLibrary(std::string_view text,
         LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1, first_line);
     throw Error("not JSON (column " + std::to_string(column) + "): " + ParseFailure(error), file,
                 line);
+  } catch (const Json::exception& error) {
+    // A number too large for any type the library knows, found in the
+    // character that starts on first_line.
+    throw Error("not JSON: " + ParseFailure(error), file, first_line);
   }
   const Path root{nullptr, path, 0};
   return CharacterReader(file, root).Read(json);

@@ -103,6 +103,22 @@ TEST_F(AdvanceTest, ChangesNothingWhenACharacterFails) {
   EXPECT_EQ(Read(party), before);
 }
 
+// An exit into a career the data no longer has fails as the data's fault,
+// told with its file; nothing is written.
+TEST_F(AdvanceTest, FailsOnACareerTheDataNoLongerHas) {
+  std::string karl = Generate({"--seed", "1", "--format", "json"}).out;
+  const std::size_t exits = karl.find("\"career_exits\"");
+  karl.replace(exits, karl.rfind('}') - exits,
+               "\"career_exits\": [{\"career\": \"Knight\", \"file_code\": \"War\"}]\n");
+  const std::string saved = Put("karl.json", karl);
+  const Result result =
+      Advance({saved, "--seed", "1", "--advance", "exit", "--output", At("out.json")});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("There is no career \"Knight\" in \"warrior.car\""), std::string::npos)
+      << result.err;
+  EXPECT_FALSE(std::filesystem::exists(At("out.json")));
+}
+
 TEST_F(AdvanceTest, RefusesABadFileAndWritesNothing) {
   std::string karl = Generate({"--seed", "1", "--format", "json"}).out;
   karl.replace(karl.find("\"version\": 1"), 12, "\"version\": 7");

@@ -8,6 +8,7 @@
 
 #include "model/Error.h"
 #include "sheet/CharacterJson.h"
+#include "sheet/CharacterJsonMembers.h"
 #include "support/SampleCharacter.h"
 #include "support/ScratchFolder.h"
 
@@ -51,6 +52,8 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
       {"a bare number", "\n42", "c.json:2: Not a character file"},
       {"JSON cut short", karl.substr(0, 200), "c.json:1: Ends before the character that starts"},
       {"bad JSON", With(karl, "20,", "2O,"), "c.json:18: not JSON (column 11): syntax error"},
+      {"a number beyond any type", With(karl, "\"age\": 20", "\"age\": 2e99999"),
+       "c.json:1: not JSON: number overflow parsing '2e99999'"},
       {"an array of no objects", "[1]", "c.json:1: [0]: is not a character's object"},
       {"something after", karl + "\n{}",
        "c.json:" + std::to_string(2 + std::count(karl.begin(), karl.end(), '\n')) +
@@ -122,6 +125,37 @@ TEST(CharacterFile, RefusesWhatIsNoCharacterSayingWhereAndWhat) {
     const std::string refusal = Refusal(c.text);
     EXPECT_EQ(refusal.substr(0, c.message.size()), c.message) << c.what << ": " << refusal;
   }
+}
+
+// Texts a person may write otherwise than the writer does read as the JSON
+// library reads them, whichever reader takes them.
+TEST(CharacterFile, ReadsEveryFormOfJsonAsTheLibraryDoes) {
+  const std::string karl = CharacterJson(Karl());
+  std::string one_line = karl;
+  one_line.erase(std::remove(one_line.begin(), one_line.end(), '\n'), one_line.end());
+  const struct {
+    std::string what, text;
+  } cases[] = {
+      {"as written", karl},
+      {"on one line", one_line},
+      {"with tabs and CR LF", With(With(karl, "\n  \"name\"", "\r\n\t\"name\""), ",\n", " ,\r\n")},
+      {"escapes", With(karl, "\"Karl\"", "\"K\\u00e4rl \\\"the\\/Bold\\\"\"")},
+      {"a Latin-1 form of plain text", With(karl, "\"Karl\"", "{\"latin1\": \"Karl\"}")},
+      {"members in another order", With(With(karl, "  \"name\": \"Karl\",\n", ""), "\"gender\"",
+                                        "\"name\": \"Karl\",\n  \"gender\"")},
+      {"a member twice: the last stands",
+       With(karl, "\"name\": \"Karl\"", "\"name\": \"K\", \"name\": \"Karl\"")},
+      {"minus zero", With(karl, "\"magick_level\": 0", "\"magick_level\": -0")},
+      {"a separator of two blanks given",
+       With(karl, "\"file_code\": \"War\"", "\"file_code\": \"War\", \"separator\": \"  \"")},
+  };
+  for (const auto& c : cases) {
+    std::vector<Character> read;
+    ASSERT_NO_THROW(read = ReadCharacterText(c.text, "c.json")) << c.what;
+    EXPECT_TRUE(read.at(0) == character_json::ReadCharacterThroughLibrary(c.text, "c.json", "", 1))
+        << c.what;
+  }
+  EXPECT_EQ(ReadCharacterText(cases[3].text, "c.json")[0].Name, "K\xc3\xa4rl \"the/Bold\"");
 }
 
 // What earlier versions of `generate --format json` wrote lacks what an

@@ -162,6 +162,8 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
     CreationChoices choices;
     std::vector<AdvancementChoices> advances;
     GenerationOptions options;
+    // What shows that the character is the case it stands for.
+    bool (*is)(const Character&) = [](const Character&) { return true; };
   };
   std::vector<Case> cases;
   for (const std::string& race : kRacesByColumn) {
@@ -173,32 +175,45 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
   cases.push_back({"a wizard of level 3",
                    Choose(race::kHuman, career_class::kAcademic, "Wizard's Apprentice"),
                    {Exit("Wizard - Level 1"), Exit("Wizard - Level 2"), Exit("Wizard - Level 3")},
-                   usual});
+                   usual,
+                   [](const Character& c) { return c.MagickLevel == 3 && c.MagickPoints > 0; }});
   cases.push_back({"a merchant's 2,500",
                    Choose(race::kHuman, career_class::kAcademic, "Clerk"),
                    {Exit("Merchant")},
-                   usual});
-  cases.push_back(
-      {"a beggar's shillings", Choose(race::kHuman, career_class::kRogue, "Beggar"), {}, usual});
+                   usual,
+                   [](const Character& c) { return c.GoldCrowns == 2500; }});
+  cases.push_back({"a beggar's shillings",
+                   Choose(race::kHuman, career_class::kRogue, "Beggar"),
+                   {},
+                   usual,
+                   [](const Character& c) { return c.GoldCrowns == 0 && c.SilverShillings > 0; }});
   cases.push_back({"a servant's shillings after a career",
                    Choose(race::kDwarf, career_class::kWarrior),
                    {Basic(career_class::kRogue, "Servant")},
-                   usual});
+                   usual,
+                   [](const Character& c) { return c.GoldCrowns == 0 && c.SilverShillings > 0; }});
   cases.push_back({"a thief's subcareer",
                    Choose(race::kHalfling, career_class::kRogue, "Thief"),
                    {Exit()},
-                   usual});
+                   usual,
+                   [](const Character& c) { return c.CareerPath[1] == "Thief - General"; }});
   cases.push_back({"an entertainer's subcareer",
                    Choose(race::kElf, career_class::kRogue, "Entertainer", "Juggler"),
                    {},
-                   usual});
-  cases.push_back({"no advancement", Choose(kRandom, kRandom), {}, usual});
+                   usual,
+                   [](const Character& c) { return c.CareerPath[0] == "Entertainer - Juggler"; }});
+  cases.push_back({"no advancement", Choose(kRandom, kRandom), {}, usual, [](const Character& c) {
+                     return c.CareerCount == 1;
+                   }});
   cases.push_back({"eight advancements", Choose(kRandom, kRandom),
-                   std::vector<AdvancementChoices>(8, Exit()), usual});
-  cases.push_back({"starter trappings after an advancement",
-                   Choose(race::kGnome, career_class::kAcademic),
-                   {Exit(), Basic()},
-                   starter});
+                   std::vector<AdvancementChoices>(8, Exit()), usual,
+                   [](const Character& c) { return c.CareerCount == 9; }});
+  cases.push_back(
+      {"starter trappings after an advancement",
+       Choose(race::kGnome, career_class::kAcademic),
+       {Exit(), Basic()},
+       starter,
+       [](const Character& c) { return c.CareerCount == 3 && !c.ClassTrappings[1].empty(); }});
   cases.push_back({"kept trappings, no aging",
                    Choose(kRandom, career_class::kWarrior),
                    {Exit(), Exit(), Exit()},
@@ -207,6 +222,7 @@ TEST(CharacterLaw, HoldsOnATableOfCharacters) {
   std::uint64_t seed = 100;
   for (const Case& c : cases) {
     const Character made = Make(c.choices, c.advances, c.options, files, ++seed);
+    EXPECT_TRUE(c.is(made)) << c.what << " is not what it stands for:\n" << CharacterJson(made);
     ExpectLaw(made, files, c.options, seed, c.what);
   }
 

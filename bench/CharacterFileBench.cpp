@@ -10,6 +10,7 @@
 
 #include "careers/DataFiles.h"
 #include "model/Dice.h"
+#include "model/Error.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
 #include "sheet/CharacterFile.h"
@@ -68,6 +69,29 @@ void BM_CharacterJsonReadThroughLibrary(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CharacterJsonReadThroughLibrary);
+
+// A character's object of N members that are none of a character's: the
+// quick reader gives up at the first, and the library's reader parses them all
+// before refusing them. Linear in N (a reader that looked up each member in
+// turn was quadratic).
+void BM_CharacterJsonManyMembers(benchmark::State& state) {
+  std::string text = "{\"format\": \"chargen-character\", \"version\": 1";
+  for (std::int64_t i = 0; i < state.range(0); ++i) text += ", \"m" + std::to_string(i) + "\": 0";
+  text += "}";
+  for (auto _ : state) {
+    try {
+      CharacterFromJson(text);
+    } catch (const Error&) {
+    }
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CharacterJsonManyMembers)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The character written as Save writes a file: a new file moved over the old.
 void BM_CharacterFileWrite(benchmark::State& state) {

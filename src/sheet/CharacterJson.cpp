@@ -213,7 +213,13 @@ struct Path {
   }
 };
 
-std::string TypeOf(const Json& value) {
+// What the reader parses into: the library's object of sorted members, each
+// found in log time. The writer's object keeps the order of insertion, but
+// finds a member by looking at each in turn, which would make reading an
+// object of many members quadratic.
+using ReadJson = nlohmann::json;
+
+std::string TypeOf(const ReadJson& value) {
   if (value.is_number_integer()) return "a whole number";
   if (value.is_number()) return "a number with a fraction";
   if (value.is_string()) return "a text";
@@ -244,7 +250,7 @@ class CharacterReader {
  public:
   CharacterReader(const std::string& file, const Path& root) : file_(file), root_(root) {}
 
-  Character Read(const Json& object) {
+  Character Read(const ReadJson& object) {
     if (!object.is_object()) Fail(root_, "is " + TypeOf(object) + ", not a character's object");
     CheckFormat(object);
     Character c;
@@ -252,7 +258,7 @@ class CharacterReader {
     for (const auto& item : object.items()) {
       // Named, as clang 14 lets no lambda capture a structured binding.
       const std::string& key = item.key();
-      const Json& value = item.value();
+      const ReadJson& value = item.value();
       if (key == kFormatKey || key == kVersionKey) continue;
       const auto member = std::find_if(kMembers.begin(), kMembers.end(),
                                        [&](const Member& m) { return m.Key == key; });
@@ -276,7 +282,7 @@ class CharacterReader {
     throw Error(shown.empty() ? what : shown + ": " + what, file_);
   }
 
-  void CheckFormat(const Json& object) const {
+  void CheckFormat(const ReadJson& object) const {
     const auto format = object.find(kFormatKey);
     if (format == object.end()) {
       if (object.contains("name") && object.contains("career_path")) {
@@ -313,7 +319,8 @@ class CharacterReader {
     if (version->get<std::int64_t>() < 1) Fail(where, version->dump() + " was never written");
   }
 
-  void ReadMember(const Member& member, const Json& value, const Path& where, Character& c) const {
+  void ReadMember(const Member& member, const ReadJson& value, const Path& where,
+                  Character& c) const {
     std::visit(
         Overloaded{
             [&](const Text& m) { c.*m.Field = TextOf(value, where); },
@@ -337,7 +344,7 @@ class CharacterReader {
   }
 
   // A plain string, or the Latin-1 form of a text that is not printable UTF-8.
-  std::string TextOf(const Json& value, const Path& where) const {
+  std::string TextOf(const ReadJson& value, const Path& where) const {
     if (value.is_string()) {
       const std::string& text = value.get_ref<const std::string&>();
       if (!IsPrintableUtf8(text)) {
@@ -368,7 +375,7 @@ class CharacterReader {
                     "\", which is no Latin-1 character (U+0000 to U+00FF)");
   }
 
-  std::int32_t NumberOf(const Json& value, const Path& where, std::int64_t least = 0) const {
+  std::int32_t NumberOf(const ReadJson& value, const Path& where, std::int64_t least = 0) const {
     const bool fits = value.is_number_unsigned()
                           ? value.get<std::uint64_t>() <= kLargestNumber
                           : value.is_number_integer() && value.get<std::int64_t>() >= least &&
@@ -380,7 +387,7 @@ class CharacterReader {
     Fail(where, value.dump() + " is out of range: " + range);
   }
 
-  Profile ReadProfile(const Json& value, const Path& where) const {
+  Profile ReadProfile(const ReadJson& value, const Path& where) const {
     if (!value.is_object()) Fail(where, "is " + TypeOf(value) + ", not a profile's object");
     Profile profile;
     for (const auto& [field, name] : kProfileOrder) {
@@ -402,26 +409,26 @@ class CharacterReader {
     return profile;
   }
 
-  void RequireArray(const Json& value, const Path& where) const {
+  void RequireArray(const ReadJson& value, const Path& where) const {
     if (!value.is_array()) Fail(where, "is " + TypeOf(value) + ", not an array");
   }
 
   // The texts of the array into list from entry 1; returns how many.
-  int ReadList(const Json& value, const Path& where, NumberedList& list) const {
+  int ReadList(const ReadJson& value, const Path& where, NumberedList& list) const {
     RequireArray(value, where);
     int count = 0;
-    for (const Json& entry : value) {
+    for (const ReadJson& entry : value) {
       list.Set(count + 1, TextOf(entry, where.Element(static_cast<std::size_t>(count))));
       ++count;
     }
     return count;
   }
 
-  ClassFlags EligibilityOfList(const Json& value, const Path& where) const {
+  ClassFlags EligibilityOfList(const ReadJson& value, const Path& where) const {
     RequireArray(value, where);
     ClassFlags flags;
     std::size_t i = 0;
-    for (const Json& entry : value) {
+    for (const ReadJson& entry : value) {
       const Path at = where.Element(i++);
       const std::string name = TextOf(entry, at);
       const CareerClassFacts* facts = FindCareerClass(name);
@@ -433,10 +440,10 @@ class CharacterReader {
     return flags;
   }
 
-  int ReadExits(const Json& value, const Path& where, NumberedList& exits) const {
+  int ReadExits(const ReadJson& value, const Path& where, NumberedList& exits) const {
     RequireArray(value, where);
     int count = 0;
-    for (const Json& exit : value) {
+    for (const ReadJson& exit : value) {
       const Path at = where.Element(static_cast<std::size_t>(count));
       if (!exit.is_object()) Fail(at, "is " + TypeOf(exit) + ", not an exit's object");
       std::string parts[3];
@@ -502,7 +509,7 @@ std::pair<int, std::size_t> LineAndColumn(std::string_view text, std::size_t off
 // "[json.exception.parse_error.101] parse error at line 1, column 5: syntax
 // error ..." says "syntax error ..."; "[json.exception.out_of_range.406]
 // number overflow ..." says "number overflow ...".
-std::string ParseFailure(const Json::exception& error) {
+std::string ParseFailure(const ReadJson::exception& error) {
   std::string what = error.what();
   if (const std::size_t kind_end = what.find("] "); kind_end != std::string::npos)
     what.erase(0, kind_end + 2);
@@ -525,16 +532,16 @@ Character CharacterFromJson(std::string_view text, const std::string& file, cons
 Character character_json::ReadCharacterThroughLibrary(std::string_view text,
                                                       const std::string& file,
                                                       const std::string& path, int first_line) {
-  Json json;
+  ReadJson json;
   try {
-    json = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+    json = ReadJson::parse(text);
+  } catch (const ReadJson::parse_error& error) {
     // byte is one past the offending byte's offset.
     const auto [line, column] =
         LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1, first_line);
     throw Error("not JSON (column " + std::to_string(column) + "): " + ParseFailure(error), file,
                 line);
-  } catch (const Json::exception& error) {
+  } catch (const ReadJson::exception& error) {
     // A number too large for any type the library knows, found in the
     // character that starts on first_line.
     throw Error("not JSON: " + ParseFailure(error), file, first_line);

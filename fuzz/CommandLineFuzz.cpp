@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Advance.h"
 #include "cli/CommandLine.h"
 #include "cli/Generate.h"
 
@@ -26,10 +27,11 @@ namespace {
 // answer (help, version, a usage error).
 bool Works(const std::vector<std::string>& args) {
   if (args.size() < 2) return false;
-  for (std::size_t i = 2; i < args.size(); ++i) {
+  for (std::size_t i = 2; i < args.size() && args[i] != "--"; ++i) {  // after "--", a file's name
     if (args[i] == "--help" || args[i] == "-h") return false;
   }
-  return args[1] == "check-data" || args[1] == "generate" || args[1] == "odds";
+  return args[1] == "check-data" || args[1] == "generate" || args[1] == "odds" ||
+         args[1] == "advance" || args[1] == "sheet";
 }
 
 }  // namespace
@@ -79,6 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const GenerateRequest request = ParseGenerate(generate_args);
       if (request.Output.empty() || request.Count < 1) __builtin_trap();
       if (!request.Options.CompleteInitialCareer && !request.Advances.empty()) __builtin_trap();
+    } catch (const UsageError&) {
+    }
+  }
+  if (args[1] == "advance") {
+    try {
+      std::vector<std::string> advance_args = {"--data", "/"};
+      advance_args.insert(advance_args.end(), args.begin() + 2, args.end());
+      const AdvanceRequest request = ParseAdvance(advance_args);
+      if (request.Files.empty() || request.Advances.empty() || request.Output.empty())
+        __builtin_trap();
     } catch (const UsageError&) {
     }
   }

@@ -26,6 +26,8 @@ inline constexpr std::array<bool ClassFlags::*, 4> kClassFlags = {
 
 // The one character the program works on. Lists are numbered from 1 and each
 // has a count of the leading entries in use; entries above the count are ignored.
+// A field added here goes into operator== (Character.cpp) and, when a later
+// command reads it, into the character file's members (sheet/CharacterJsonMembers.h).
 struct Character {
   // Identity.
   std::string Name;

@@ -2,6 +2,7 @@
 // is given no command.
 
 #include <QApplication>
+#include <QStringList>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -24,5 +25,9 @@ int main(int argc, char** argv) {
   TForm1 form1(std::make_unique<chargen::SeededDice>(chargen::SeededDice::ClockSeed()),
                std::make_unique<DialogPrompter>());
   form1.show();
+  // What Qt leaves of the arguments are the character files to open.
+  const QStringList files = application.arguments().mid(1);
+  form1.RestoreRecovered();
+  if (!files.isEmpty()) form1.OpenFiles(files);
   return application.exec();
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <ostream>
 
+#include "careers/LetterCase.h"
 #include "check/CheckData.h"
 #include "cli/Advance.h"
 #include "cli/Arguments.h"
@@ -152,7 +153,13 @@ std::vector<std::string> AskedPlatforms(const std::vector<std::string>& args,
 }  // namespace
 
 bool IsCommandLine(const std::vector<std::string>& args) {
-  return args.size() >= 2 && !IsWindowOption(args[1]);
+  if (args.size() < 2 || IsWindowOption(args[1])) return false;
+  const std::string& first = args[1];
+  if (first.empty() || first[0] == '-' || !CommandHelp(first).empty()) return true;
+  // A file for the window; a mistyped command stays one ("genrate").
+  std::error_code error;
+  const bool json = first.size() > 5 && SameIgnoringCase(first.substr(first.size() - 5), ".json");
+  return !json && !std::filesystem::is_regular_file(first, error);
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -8,7 +8,9 @@
 namespace chargen {
 
 // Whether the arguments ask for the command line rather than the window: the
-// window takes no arguments but Qt's own options (-platform, -style, ...).
+// window takes Qt's own options (-platform, -style, ...) and the character
+// files it opens at start: a first argument that names no command but an
+// existing file, or a name ending in ".json".
 bool IsCommandLine(const std::vector<std::string>& args);
 
 // Runs the command the arguments name (args[0] is the program) and returns the

@@ -52,17 +52,16 @@ CharacterView ViewOf(const chargen::Character& c) {
   return view;
 }
 
-WindowState StateOf(const chargen::ProgramValues& program, bool has_character, bool may_advance,
-                    const AdvancementHistory& history) {
+WindowState StateOf(const PartyMember* shown, std::size_t party_size, bool removal_to_undo) {
   WindowState state;
   state.title = ToQt(chargen::kWindowCaption);
-  if (!program.SaveFileName.empty())
-    state.title += " - " + QFileInfo(ToQt(program.SaveFileName)).fileName();
-  state.title += QStringLiteral("[*]");
-  state.modified = has_character && !program.Saved;
-  state.sheet_commands = has_character;
-  state.advance = has_character && may_advance;
-  state.undo = history.CanUndo();
-  state.redo = history.CanRedo();
+  if (shown != nullptr) state.title = TitleName(*shown) + QStringLiteral("[*] - ") + state.title;
+  state.modified = shown != nullptr && !shown->Saved();
+  state.sheet_commands = shown != nullptr;
+  state.character_commands = shown != nullptr;
+  state.party_commands = party_size > 0;
+  state.advance = shown != nullptr && shown->may_advance;
+  state.undo = removal_to_undo || (shown != nullptr && shown->history.CanUndo());
+  state.redo = shown != nullptr && shown->history.CanRedo();
   return state;
 }

@@ -7,6 +7,7 @@
 #include "model/Character.h"
 #include "model/Profile.h"
 #include "ui/AdvancementHistory.h"
+#include "ui/Party.h"
 
 // What the main window shows, as plain texts worked out from the record and
 // the program's values alone: the window puts these into its controls and
@@ -34,17 +35,19 @@ CharacterView ViewOf(const chargen::Character& character);
 
 // The title bar and which commands the window offers.
 struct WindowState {
-  QString title;                // ends in "[*]", where Qt puts the unsaved mark
-  bool modified = false;        // the unsaved mark shows
-  bool sheet_commands = false;  // Save, Save As, Print, Export PDF and Copy Sheet
+  QString title;                    // holds "[*]", where Qt puts the unsaved mark
+  bool modified = false;            // the unsaved mark shows
+  bool sheet_commands = false;      // Save, Save As, Print, Export PDF and Copy Sheet
+  bool character_commands = false;  // Rename, New Name and Remove
+  bool party_commands = false;      // Save All, Save Party As, Print and Export Party
   bool advance = false;
   bool undo = false;
   bool redo = false;
 };
 
-// The state for the program's values: has_character once a character is on
-// screen; may_advance when it was made with its initial career completed.
-// The title names the sheet's file (without its folder) once it has one; a
-// window without a character has nothing unsaved.
-WindowState StateOf(const chargen::ProgramValues& program, bool has_character, bool may_advance,
-                    const AdvancementHistory& history);
+// The state for the character shown (none before the first) in a party of
+// party_size, with a removal that Undo would take back or not. The title
+// names the shown character's file (without its folder), or else the
+// character, and then the program, so that the unsaved mark never stands
+// after the version number.
+WindowState StateOf(const PartyMember* shown, std::size_t party_size, bool removal_to_undo);

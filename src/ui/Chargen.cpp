@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
@@ -37,14 +39,17 @@ TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> pr
   controls_ = BuildMainWindowLayout(*this);
   ConnectCommands();
   std::error_code error;
-  program_.StartDirectory = std::filesystem::current_path(error).string();
+  start_directory_ = std::filesystem::current_path(error).string();
   files_ = std::make_unique<chargen::FolderFiles>(
-      chargen::DataFolder(program_.StartDirectory, chargen::ProgramFolder()));
+      chargen::DataFolder(start_directory_, chargen::ProgramFolder()));
   RestoreCheckMarks({controls_.complete_initial_career, controls_.aging,
                      controls_.starter_trappings, controls_.keep_trappings});
+  RestorePartyShown(controls_.party_dock);
   last_save_folder_ = RememberedSaveFolder(QDir::homePath());
   form2_ = std::make_unique<TForm2>(*this, *this);
   form3_ = std::make_unique<TForm3>(*this, *this);
+  setAcceptDrops(true);
+  ShowRecentFiles();
   ShowState();
 }
 
@@ -56,14 +61,41 @@ void TForm1::ConnectCommands() {
   connect(c.advance_button, &QPushButton::clicked, this, &TForm1::AdvanceButtonClick);
   connect(c.exit_button, &QPushButton::clicked, this, &TForm1::ExitButtonClick);
   connect(c.new_character, &QAction::triggered, this, &TForm1::NewButtonClick);
+  connect(c.open, &QAction::triggered, this, &TForm1::OpenClick);
   connect(c.save_character, &QAction::triggered, this, &TForm1::SaveClick);
   connect(c.save_as, &QAction::triggered, this, &TForm1::SaveAsClick);
+  connect(c.save_all, &QAction::triggered, this, &TForm1::SaveAllClick);
+  connect(c.save_party_as, &QAction::triggered, this, &TForm1::SavePartyAsClick);
   connect(c.print, &QAction::triggered, this, &TForm1::PrintClick);
+  connect(c.print_party, &QAction::triggered, this, &TForm1::PrintPartyClick);
   connect(c.export_pdf, &QAction::triggered, this, &TForm1::ExportPdfClick);
+  connect(c.export_party_pdf, &QAction::triggered, this, &TForm1::ExportPartyPdfClick);
   connect(c.exit, &QAction::triggered, this, &TForm1::ExitButtonClick);
   connect(c.undo, &QAction::triggered, this, &TForm1::UndoClick);
   connect(c.redo, &QAction::triggered, this, &TForm1::RedoClick);
   connect(c.copy_sheet, &QAction::triggered, this, &TForm1::CopySheetClick);
+  connect(c.rename, &QAction::triggered, this, &TForm1::RenameClick);
+  connect(c.new_name, &QAction::triggered, this, &TForm1::NewNameClick);
+  connect(c.remove, &QAction::triggered, this, &TForm1::RemoveClick);
+  connect(c.party_list, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) != shown_)
+      ShowMember(static_cast<std::size_t>(row));
+  });
+}
+
+const chargen::Character& TForm1::Character() const {
+  static const chargen::Character kNone;
+  return party_.empty() ? kNone : party_[shown_].character;
+}
+
+chargen::ProgramValues TForm1::Program() const {
+  chargen::ProgramValues program;
+  program.StartDirectory = start_directory_;
+  if (const PartyMember* shown = ShownOrNone()) {
+    program.SaveFileName = shown->file;
+    program.Saved = shown->Saved();
+  }
+  return program;
 }
 
 chargen::GenerationOptions TForm1::Options() const {
@@ -76,17 +108,50 @@ chargen::GenerationOptions TForm1::Options() const {
 }
 
 void TForm1::ShowCharacter(const chargen::Character& character) {
-  character_ = character;
+  PartyMember member;
+  member.character = character;
+  member.may_advance = true;
+  AddMember(std::move(member), /*saved=*/false);
+}
+
+void TForm1::AddMember(PartyMember member, bool saved, bool show) {
+  // The sheet writes the advances the record holds: they follow the profiles.
+  member.character.Advances =
+      chargen::Difference(member.character.CurrentProfile, member.character.InitialProfile);
+  member.history.Start(member.character);
+  if (saved) member.history.MarkSaved();
+  party_.push_back(std::move(member));
+  removal_.reset();
+  if (!show) return;
+  ShowMember(party_.size() - 1);
+  SaveRecovery();
+}
+
+void TForm1::ShowMember(std::size_t place) {
+  if (place >= party_.size()) return;
+  shown_ = place;
   RefreshScreen();
-  history_.Start(character_);
+  ShowPartyList();
   ShowState();
 }
 
+void TForm1::Changed() {
+  removal_.reset();
+  RefreshScreen();
+  ShowPartyList();
+  ShowState();
+  SaveRecovery();
+}
+
 void TForm1::RefreshScreen() {
-  // The sheet writes the advances the record holds: they follow the profiles.
-  character_.Advances = chargen::Difference(character_.CurrentProfile, character_.InitialProfile);
-  has_character_ = true;
-  ShowView(ViewOf(character_));
+  if (party_.empty()) {
+    ShowView(ViewOf(chargen::Character{}));
+    controls_.name_panel->setText(kUnbornCharacter);
+    return;
+  }
+  chargen::Character& c = Shown().character;
+  c.Advances = chargen::Difference(c.CurrentProfile, c.InitialProfile);
+  ShowView(ViewOf(c));
 }
 
 void TForm1::ShowView(const CharacterView& view) {
@@ -102,11 +167,33 @@ void TForm1::ShowView(const CharacterView& view) {
   ScrollToTop(controls_.skill_display);
 }
 
+void TForm1::ShowPartyList() {
+  QListWidget* list = controls_.party_list;
+  const QSignalBlocker quiet(list);  // the list follows the party, not the other way
+  while (list->count() > static_cast<int>(party_.size())) delete list->takeItem(list->count() - 1);
+  for (std::size_t i = 0; i < party_.size(); ++i) {
+    const QString line = PartyLine(party_[i]);
+    if (static_cast<int>(i) < list->count()) {
+      if (list->item(static_cast<int>(i))->text() != line)
+        list->item(static_cast<int>(i))->setText(line);
+    } else {
+      list->addItem(line);
+    }
+  }
+  list->setCurrentRow(party_.empty() ? -1 : static_cast<int>(shown_));
+}
+
 void TForm1::ShowState() {
-  const WindowState state = StateOf(program_, has_character_, may_advance_, history_);
+  const WindowState state = StateOf(ShownOrNone(), party_.size(), removal_.has_value());
   for (QAction* command : {controls_.save_character, controls_.save_as, controls_.print,
                            controls_.export_pdf, controls_.copy_sheet}) {
     command->setEnabled(state.sheet_commands);
+  }
+  for (QAction* command : {controls_.rename, controls_.new_name, controls_.remove})
+    command->setEnabled(state.character_commands);
+  for (QAction* command : {controls_.save_all, controls_.save_party_as, controls_.print_party,
+                           controls_.export_party_pdf}) {
+    command->setEnabled(state.party_commands);
   }
   controls_.advance_button->setEnabled(state.advance);
   controls_.undo->setEnabled(state.undo);

@@ -1,7 +1,7 @@
-// The main window's commands: New Character and Generate, Advance Character
-// and Advance, Save and Save As, Undo and Redo, Copy Sheet, Print, Export PDF
-// and Exit. Each takes the user's choices and the check marks as plain values
-// when it starts and hands them to the core.
+// The main window's commands on the shown character: New Character and
+// Generate, Advance Character and Advance, Save and Save As, Undo and Redo,
+// Copy Sheet, Print, Export PDF (and their party forms) and Exit. Each takes the user's choices and
+// the check marks as plain values when it starts and hands them to the core.
 
 #include <unistd.h>
 
@@ -14,7 +14,9 @@
 #include <QPrinter>
 #include <cerrno>
 
+#include "sheet/CharacterJson.h"
 #include "sheet/CharacterSheet.h"
+#include "sheet/ReplacingFile.h"
 #include "ui/Chargen.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
@@ -35,84 +37,112 @@ QString SafeFileName(std::string name) {
 }  // namespace
 
 void TForm1::NewButtonClick() {
-  if (::chdir(program_.StartDirectory.c_str()) != 0) {
-    ShowFailure(chargen::Error::FromErrno(errno, program_.StartDirectory));
+  if (::chdir(start_directory_.c_str()) != 0) {
+    ShowFailure(chargen::Error::FromErrno(errno, start_directory_));
     return;
   }
-  // The character on screen stays until Generate has made its successor.
+  // Generate adds its character to the party; every other stays as it is.
   form2_->Open();
   setEnabled(false);
 }
 
 void TForm1::GenerateCharacter(const chargen::CreationChoices& choices) {
   const chargen::GenerationOptions options = Options();
-  chargen::Character made = character_;
-  chargen::ProgramValues program = program_;
-  chargen::ResetCharacter(made, program);
-  chargen::RunCreation(made, choices, options, Files(), *dice_);
-  program_ = std::move(program);
-  may_advance_ = options.CompleteInitialCareer;
-  ShowCharacter(made);
+  PartyMember member;
+  chargen::ProgramValues program;
+  chargen::ResetCharacter(member.character, program);
+  chargen::RunCreation(member.character, choices, options, Files(), *dice_);
+  member.may_advance = options.CompleteInitialCareer;
+  AddMember(std::move(member), /*saved=*/false);
 }
 
 void TForm1::AdvanceButtonClick() {
-  form3_->Open(character_);
+  if (party_.empty()) return;
+  form3_->Open(Shown().character);
   setEnabled(false);
 }
 
 void TForm1::AdvanceCharacter(const chargen::AdvancementChoices& choices) {
-  chargen::RunAdvancement(character_, choices, Options(), Files(), *dice_);
-  program_.Saved = false;
-  RefreshScreen();
-  history_.Advanced(character_);
-  ShowState();
+  PartyMember& member = Shown();
+  chargen::RunAdvancement(member.character, choices, Options(), Files(), *dice_);
+  member.character.Advances =
+      chargen::Difference(member.character.CurrentProfile, member.character.InitialProfile);
+  member.history.Advanced(member.character);
+  Changed();
 }
 
-bool TForm1::SaveTo(const std::string& path) {
-  chargen::ProgramValues attempt = program_;
-  attempt.SaveFileName = path;
+bool TForm1::SaveMemberTo(PartyMember& member, const std::string& path) {
   try {
-    chargen::SaveCharacter(character_, attempt);
+    chargen::WriteFileWhole(path, IsCharacterFile(path)
+                                      ? chargen::CharacterJson(member.character) + "\n"
+                                      : chargen::FormatSheet(member.character));
   } catch (const chargen::Error& error) {
     ShowFailure(error);
     return false;
   }
-  program_ = attempt;
-  history_.MarkSaved();
+  member.file = path;
+  member.history.MarkSaved();
+  if (IsCharacterFile(path)) RememberRecentFile(ToQt(path));
+  ShowRecentFiles();
+  ShowPartyList();
   ShowState();
+  SaveRecovery();
   return true;
 }
 
 bool TForm1::SaveClick() {
-  if (program_.SaveFileName.empty()) return SaveAsClick();
-  return SaveTo(program_.SaveFileName);
+  if (party_.empty()) return false;
+  PartyMember& member = Shown();
+  if (member.file.empty()) return SaveMemberAs(member);
+  return SaveMemberTo(member, member.file);
 }
 
 bool TForm1::SaveAsClick() {
+  if (party_.empty()) return false;
+  return SaveMemberAs(Shown());
+}
+
+std::optional<QString> TForm1::ChooseSaveFile(QString proposed, Prompter::SaveKinds kinds) {
+  for (;;) {
+    const std::optional<QString> chosen = prompter_->SaveFileName(this, proposed, kinds);
+    if (!chosen) return std::nullopt;  // cancelled: nothing changes
+    if (!QFileInfo::exists(*chosen) || prompter_->ReplaceFile(this, *chosen)) {
+      last_save_folder_ = QFileInfo(*chosen).absolutePath();
+      RememberSaveFolder(last_save_folder_);
+      return chosen;
+    }
+    proposed = *chosen;  // No: back to the dialog, on the name just chosen
+  }
+}
+
+bool TForm1::SaveMemberAs(PartyMember& member) {
   const QString proposed =
-      QDir(last_save_folder_).filePath(SafeFileName(chargen::ProposedSheetName(character_)));
-  const std::optional<QString> chosen = prompter_->SaveFileName(this, proposed);
-  if (!chosen) return false;  // cancelled: nothing changes
-  if (QFileInfo::exists(*chosen) && !prompter_->ReplaceFile(this, *chosen)) return false;
-  if (!SaveTo(chosen->toStdString())) return false;
-  last_save_folder_ = QFileInfo(*chosen).absolutePath();
-  RememberSaveFolder(last_save_folder_);
-  return true;
+      QDir(last_save_folder_).filePath(SafeFileName(chargen::ProposedSheetName(member.character)));
+  const std::optional<QString> chosen =
+      ChooseSaveFile(proposed, Prompter::SaveKinds::kSheetOrCharacter);
+  return chosen && SaveMemberTo(member, chosen->toStdString());
 }
 
 void TForm1::UndoClick() {
-  if (history_.CanUndo()) ShowFromHistory(history_.Undo());
+  if (removal_) {
+    // The character removed last comes back at its place, shown.
+    const std::size_t place = std::min(removal_->place, party_.size());
+    party_.insert(party_.begin() + static_cast<std::ptrdiff_t>(place), std::move(removal_->member));
+    removal_.reset();
+    ShowMember(place);
+    SaveRecovery();
+    return;
+  }
+  if (!party_.empty() && Shown().history.CanUndo()) ShowFromHistory(Shown().history.Undo());
 }
 
 void TForm1::RedoClick() {
-  if (history_.CanRedo()) ShowFromHistory(history_.Redo());
+  if (!party_.empty() && Shown().history.CanRedo()) ShowFromHistory(Shown().history.Redo());
 }
 
 void TForm1::ShowFromHistory(const chargen::Character& entry) {
-  character_ = entry;
-  program_.Saved = history_.AtSaved();
-  RefreshScreen();
-  ShowState();
+  Shown().character = entry;
+  Changed();
 }
 
 void TForm1::CopySheetClick() {
@@ -122,20 +152,42 @@ void TForm1::CopySheetClick() {
     box->copy();
     return;
   }
-  if (!has_character_) return;
-  QGuiApplication::clipboard()->setText(ToQt(chargen::FormatSheet(character_)));
+  if (party_.empty()) return;
+  QGuiApplication::clipboard()->setText(ToQt(chargen::FormatSheet(Shown().character)));
 }
 
 void TForm1::PrintClick() {
-  if (!has_character_) return;
+  if (party_.empty()) return;
   QPrinter printer(QPrinter::HighResolution);
   if (!prompter_->ChoosePrinter(this, printer)) return;
-  PrintSheet(printer, character_);
+  PrintSheets(printer, {Shown().character});
+}
+
+void TForm1::PrintPartyClick() {
+  if (party_.empty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!prompter_->ChoosePrinter(this, printer)) return;
+  PrintSheets(printer, PartyCharacters());
 }
 
 void TForm1::ExportPdfClick() {
-  if (!has_character_) return;
-  QString proposed = SafeFileName(chargen::ProposedSheetName(character_));
+  if (party_.empty()) return;
+  ExportPdf({Shown().character}, SafeFileName(chargen::ProposedSheetName(Shown().character)));
+}
+
+void TForm1::ExportPartyPdfClick() {
+  if (party_.empty()) return;
+  ExportPdf(PartyCharacters(), QStringLiteral("Party.NPC"));
+}
+
+std::vector<chargen::Character> TForm1::PartyCharacters() const {
+  std::vector<chargen::Character> characters;
+  characters.reserve(party_.size());
+  for (const PartyMember& member : party_) characters.push_back(member.character);
+  return characters;
+}
+
+void TForm1::ExportPdf(const std::vector<chargen::Character>& characters, QString proposed) {
   proposed =
       QDir(last_save_folder_).filePath(proposed.left(proposed.size() - 3) + QStringLiteral("pdf"));
   const std::optional<QString> chosen = prompter_->PdfFileName(this, proposed);
@@ -144,18 +196,31 @@ void TForm1::ExportPdfClick() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(*chosen);
-  if (!PrintSheet(printer, character_)) {
+  if (!PrintSheets(printer, characters)) {
     ShowFailure(chargen::Error(chargen::io_message::kAccessDenied, chosen->toStdString()));
   }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!has_character_) program_.Saved = true;
-  if (!program_.Saved && !prompter_->ExitWithoutSave(this) && !SaveClick()) {
-    event->ignore();  // the save was cancelled or failed: nothing is lost
-    return;
+  int unsaved = 0;
+  for (const PartyMember& member : party_) unsaved += member.Saved() ? 0 : 1;
+  if (unsaved > 0) {
+    switch (prompter_->ExitWithoutSave(this, unsaved)) {
+      case Prompter::ExitAnswer::kExitWithoutSaving:
+        break;
+      case Prompter::ExitAnswer::kSaveAndExit:
+        if (!SaveAllClick()) {
+          event->ignore();  // a save was cancelled or failed: nothing is lost
+          return;
+        }
+        break;
+      case Prompter::ExitAnswer::kCancel:
+        event->ignore();
+        return;
+    }
   }
   form2_->hide();
   form3_->hide();
+  RemoveRecovery();  // a clean exit: nothing to offer back
   event->accept();
 }

@@ -1,8 +1,11 @@
 #include "ui/MainWindowLayout.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -155,20 +158,47 @@ void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
   }
 }
 
+// The party's list in a dock on the window's left; View > Party shows and
+// hides it.
+void BuildPartyDock(QMainWindow& window, MainWindowLayout& layout) {
+  layout.party_dock = new QDockWidget(QStringLiteral("Party"), &window);
+  layout.party_dock->setObjectName("PartyDock");
+  layout.party_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+  layout.party_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  layout.party_list = new QListWidget(layout.party_dock);
+  layout.party_list->setObjectName("PartyList");
+  layout.party_list->setSelectionMode(QAbstractItemView::SingleSelection);
+  layout.party_list->setMinimumWidth(200);
+  layout.party_dock->setWidget(layout.party_list);
+  window.addDockWidget(Qt::LeftDockWidgetArea, layout.party_dock);
+}
+
 void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
   QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName("File1");
   layout.new_character =
       MakeCommand(file, "NewCharacter1", QStringLiteral("&New Character"), QKeySequence::New);
+  layout.open = MakeCommand(file, "Open1", QStringLiteral("&Open..."), QKeySequence::Open);
+  layout.open_recent = file->addMenu(QStringLiteral("Open &Recent"));
+  layout.open_recent->setObjectName("OpenRecent1");
+  file->addSeparator();
   layout.save_character = MakeCommand(file, "SaveCharacter1", QStringLiteral("&Save Character"),
                                       QKeySequence::Save, false);
   layout.save_as = MakeCommand(file, "SaveAs1", QStringLiteral("Save &As..."),
                                QKeySequence(QStringLiteral("Ctrl+Shift+S")), false);
+  layout.save_all = MakeCommand(file, "SaveAll1", QStringLiteral("Save A&ll"),
+                                QKeySequence(QStringLiteral("Ctrl+Alt+S")), false);
+  layout.save_party_as =
+      MakeCommand(file, "SavePartyAs1", QStringLiteral("Save Part&y As..."), QKeySequence(), false);
   file->addSeparator();
   layout.print =
       MakeCommand(file, "Print1", QStringLiteral("&Print..."), QKeySequence::Print, false);
+  layout.print_party =
+      MakeCommand(file, "PrintParty1", QStringLiteral("Print Par&ty..."), QKeySequence(), false);
   layout.export_pdf =
       MakeCommand(file, "ExportPdf1", QStringLiteral("Export P&DF..."), QKeySequence(), false);
+  layout.export_party_pdf = MakeCommand(
+      file, "ExportPartyPdf1", QStringLiteral("Export Party PD&F..."), QKeySequence(), false);
   file->addSeparator();
   layout.exit = MakeAction(file, "Exit1", QStringLiteral("&Exit"));
   layout.exit->setShortcuts(
@@ -183,6 +213,23 @@ void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
   edit->addSeparator();
   layout.copy_sheet =
       MakeCommand(edit, "CopySheet1", QStringLiteral("&Copy Sheet"), QKeySequence::Copy, false);
+
+  QMenu* character = window.menuBar()->addMenu(QStringLiteral("&Character"));
+  character->setObjectName("Character1");
+  layout.rename = MakeCommand(character, "Rename1", QStringLiteral("&Rename..."),
+                              QKeySequence(Qt::Key_F2), false);
+  layout.new_name =
+      MakeCommand(character, "NewName1", QStringLiteral("New &Name"), QKeySequence(), false);
+  character->addSeparator();
+  layout.remove = MakeCommand(character, "Remove1", QStringLiteral("Re&move"),
+                              QKeySequence(QKeySequence::Delete), false);
+
+  QMenu* view = window.menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName("View1");
+  layout.show_party = layout.party_dock->toggleViewAction();
+  layout.show_party->setObjectName("ShowParty1");
+  layout.show_party->setText(QStringLiteral("&Party"));
+  view->addAction(layout.show_party);
 
   QMenu* options = window.menuBar()->addMenu(QStringLiteral("&Options"));
   options->setObjectName("Options1");
@@ -207,7 +254,10 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow& window) {
   BuildStats(client, layout);
   BuildTexts(client, layout);
   BuildButtons(window, layout);
+  BuildPartyDock(window, layout);
   BuildMenus(window, layout);
-  window.setFixedSize(kClientWidth, kClientHeight + window.menuBar()->sizeHint().height());
+  // The window is as large as its panels and the dock, no larger: it grows
+  // and shrinks as the dock is shown and hidden.
+  window.layout()->setSizeConstraint(QLayout::SetFixedSize);
   return layout;
 }

@@ -5,7 +5,10 @@
 #include "model/Profile.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QMainWindow;
 class QPlainTextEdit;
 class QPushButton;
@@ -25,17 +28,33 @@ struct MainWindowLayout {
   QPushButton* advance_button = nullptr;
   QPushButton* exit_button = nullptr;
 
+  // The party: a dock beside the panels listing every character of the run.
+  QDockWidget* party_dock = nullptr;
+  QListWidget* party_list = nullptr;
+
   // File.
   QAction* new_character = nullptr;
+  QAction* open = nullptr;
+  QMenu* open_recent = nullptr;
   QAction* save_character = nullptr;
   QAction* save_as = nullptr;
+  QAction* save_all = nullptr;
+  QAction* save_party_as = nullptr;
   QAction* print = nullptr;
+  QAction* print_party = nullptr;
   QAction* export_pdf = nullptr;
+  QAction* export_party_pdf = nullptr;
   QAction* exit = nullptr;
   // Edit.
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* copy_sheet = nullptr;
+  // Character.
+  QAction* rename = nullptr;
+  QAction* new_name = nullptr;
+  QAction* remove = nullptr;
+  // View.
+  QAction* show_party = nullptr;
   // Options: check marks.
   QAction* complete_initial_career = nullptr;
   QAction* aging = nullptr;
@@ -43,9 +62,10 @@ struct MainWindowLayout {
   QAction* keep_trappings = nullptr;
 };
 
-// Builds the controls into window, whose size it fixes: the stats panel, the
-// skills and description boxes, the button bar and the File, Edit and Options
-// menus, as the window first shows them (no character; every command that
-// needs one off; Complete Initial Career and Aging Character checked). Enter
-// presses the focused button, or else New Character.
+// Builds the controls into window, whose size follows them: the stats panel,
+// the skills and description boxes and the button bar at their fixed places,
+// the party's dock on their left, and the File, Edit, Character, View and
+// Options menus, as the window first shows them (no character; every command
+// that needs one off; Complete Initial Career and Aging Character checked).
+// Enter presses the focused button, or else New Character.
 MainWindowLayout BuildMainWindowLayout(QMainWindow& window);

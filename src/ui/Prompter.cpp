@@ -1,7 +1,10 @@
 #include "ui/Prompter.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,13 +17,49 @@ void DialogPrompter::Warning(QWidget* parent, const QString& message) {
   QMessageBox::warning(parent, QStringLiteral("Warning"), message, QMessageBox::Ok);
 }
 
-bool DialogPrompter::ExitWithoutSave(QWidget* parent) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                  QStringLiteral("Exit without save ?"), QMessageBox::Yes | QMessageBox::No,
-                  parent);
+Prompter::ExitAnswer DialogPrompter::ExitWithoutSave(QWidget* parent, int unsaved) {
+  const QString question = unsaved > 1 ? QStringLiteral(
+                                             "%1 characters are not saved.\n\nExit "
+                                             "without save ?")
+                                             .arg(unsaved)
+                                       : QStringLiteral("Exit without save ?");
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
   box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
-  return box.exec() != QMessageBox::No;
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return ExitAnswer::kExitWithoutSaving;
+    case QMessageBox::No:
+      return ExitAnswer::kSaveAndExit;
+    default:
+      return ExitAnswer::kCancel;
+  }
+}
+
+bool DialogPrompter::RemoveUnsaved(QWidget* parent, const QString& name) {
+  return QMessageBox::question(
+             parent, QStringLiteral("Confirm"),
+             QStringLiteral("%1 has changes that are not saved.\nRemove %1?").arg(name),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<QString> DialogPrompter::AskName(QWidget* parent, const QString& current) {
+  bool accepted = false;
+  const QString name =
+      QInputDialog::getText(parent, QStringLiteral("Rename"), QStringLiteral("&Name:"),
+                            QLineEdit::Normal, current, &accepted);
+  if (!accepted) return std::nullopt;
+  return name;
+}
+
+bool DialogPrompter::RestoreRecovered(QWidget* parent, int count) {
+  return QMessageBox::question(
+             parent, kApplicationTitle,
+             QStringLiteral("The last run ended without Exit. Restore its %1 %2?")
+                 .arg(count)
+                 .arg(count == 1 ? QStringLiteral("character") : QStringLiteral("characters")),
+             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 namespace {
@@ -43,9 +82,39 @@ std::optional<QString> AskFileName(QWidget* parent, const QString& proposed, con
 
 }  // namespace
 
-std::optional<QString> DialogPrompter::SaveFileName(QWidget* parent, const QString& proposed) {
-  return AskFileName(parent, proposed, QStringLiteral("NPC"),
-                     QStringLiteral("Character sheets (*.NPC);;All files (*)"));
+std::optional<QString> DialogPrompter::SaveFileName(QWidget* parent, const QString& proposed,
+                                                    SaveKinds kinds) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const bool sheets = kinds == SaveKinds::kSheetOrCharacter;
+  dialog.setNameFilters(sheets ? QStringList{kSheetFilter, kCharacterFilter}
+                               : QStringList{kCharacterFilter});
+  dialog.setDefaultSuffix(sheets ? QStringLiteral("NPC") : QStringLiteral("json"));
+  // The kind chosen gives the suffix, and the name proposed follows it.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& kind) {
+    const QString suffix =
+        kind == kCharacterFilter ? QStringLiteral("json") : QStringLiteral("NPC");
+    dialog.setDefaultSuffix(suffix);
+  });
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked separately, by every window alike
+  dialog.setDirectory(QFileInfo(proposed).absolutePath());
+  dialog.selectFile(QFileInfo(proposed).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  QString chosen = dialog.selectedFiles().first();
+  const QString suffix = QStringLiteral(".") + dialog.defaultSuffix();
+  if (!chosen.endsWith(suffix, Qt::CaseInsensitive)) {
+    const QFileInfo info(chosen);
+    chosen = info.dir().filePath(info.completeBaseName() + suffix);
+  }
+  return chosen;
+}
+
+std::optional<QStringList> DialogPrompter::OpenFileNames(QWidget* parent, const QString& folder) {
+  const QStringList chosen = QFileDialog::getOpenFileNames(
+      parent, QStringLiteral("Open"), folder, kCharacterFilter + QStringLiteral(";;All files (*)"));
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 std::optional<QString> DialogPrompter::PdfFileName(QWidget* parent, const QString& proposed) {

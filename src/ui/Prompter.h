@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -18,13 +19,36 @@ class Prompter {
   // A warning box with an OK button, titled "Warning".
   virtual void Warning(QWidget* parent, const QString& message) = 0;
 
-  // "Exit without save ?" with Yes (the default) and No (Esc); true for Yes
-  // and for a box closed without an answer.
-  virtual bool ExitWithoutSave(QWidget* parent) = 0;
+  // "Exit without save ?" for unsaved characters (how many, when more than
+  // one): Yes (the default) exits without saving, No saves them and exits,
+  // Cancel (Esc, and the box's close button) goes back to the window.
+  enum class ExitAnswer { kExitWithoutSaving, kSaveAndExit, kCancel };
+  virtual ExitAnswer ExitWithoutSave(QWidget* parent, int unsaved) = 0;
+
+  // What a save dialog offers: a character sheet (the default) or a
+  // character file; or a character file alone.
+  enum class SaveKinds { kSheetOrCharacter, kCharacterOnly };
 
   // The save-file dialog opened on proposed (a full path); the file name the
-  // user confirmed, or nothing when the dialog was cancelled.
-  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) = 0;
+  // user confirmed, ending in the chosen kind's suffix, or nothing when the
+  // dialog was cancelled.
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed,
+                                              SaveKinds kinds) = 0;
+
+  // The open dialog for character files, opened in folder: the files chosen,
+  // or nothing when cancelled.
+  virtual std::optional<QStringList> OpenFileNames(QWidget* parent, const QString& folder) = 0;
+
+  // Whether to remove name, whose changes are not saved (No is the default).
+  virtual bool RemoveUnsaved(QWidget* parent, const QString& name) = 0;
+
+  // The name the user typed for a character now called current, or nothing
+  // when cancelled.
+  virtual std::optional<QString> AskName(QWidget* parent, const QString& current) = 0;
+
+  // Whether to bring back the count characters of a run that ended without
+  // exiting.
+  virtual bool RestoreRecovered(QWidget* parent, int count) = 0;
 
   // Whether an existing file may be replaced.
   virtual bool ReplaceFile(QWidget* parent, const QString& path) = 0;
@@ -42,12 +66,21 @@ class DialogPrompter final : public Prompter {
  public:
   void Error(QWidget* parent, const QString& message) override;
   void Warning(QWidget* parent, const QString& message) override;
-  bool ExitWithoutSave(QWidget* parent) override;
-  std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed) override;
+  ExitAnswer ExitWithoutSave(QWidget* parent, int unsaved) override;
+  std::optional<QString> SaveFileName(QWidget* parent, const QString& proposed,
+                                      SaveKinds kinds) override;
+  std::optional<QStringList> OpenFileNames(QWidget* parent, const QString& folder) override;
+  bool RemoveUnsaved(QWidget* parent, const QString& name) override;
+  std::optional<QString> AskName(QWidget* parent, const QString& current) override;
+  bool RestoreRecovered(QWidget* parent, int count) override;
   bool ReplaceFile(QWidget* parent, const QString& path) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<QString> PdfFileName(QWidget* parent, const QString& proposed) override;
 };
+
+// The name filters of the two kinds of file a character is saved to.
+inline const QString kSheetFilter = QStringLiteral("Character sheet (*.NPC)");
+inline const QString kCharacterFilter = QStringLiteral("Character (*.json)");
 
 // The title of the program's message boxes.
 inline const QString kApplicationTitle = QStringLiteral("VRKL Character Generator");

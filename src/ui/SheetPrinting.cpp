@@ -33,11 +33,12 @@ QFont SheetFont(double points) {
 
 }  // namespace
 
-bool PrintSheet(QPrinter& printer, const chargen::Character& character) {
+namespace {
+
+// The character's sheet from the top of the page painter is on, in the
+// largest size that fits it whole, else over as many pages as it takes.
+void PaintSheet(QPrinter& printer, QPainter& painter, const chargen::Character& character) {
   const QStringList lines = SheetLines(character);
-  printer.setDocName(ToQt(character.Name + " - " + character.CareerPath[0]));
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
   const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
   const QRectF area(0, 0, page.width(), page.height());
 
@@ -63,6 +64,21 @@ bool PrintSheet(QPrinter& printer, const chargen::Character& character) {
     }
     painter.drawText(QPointF(0, y), line);
     y += metrics.lineSpacing();
+  }
+}
+
+}  // namespace
+
+bool PrintSheets(QPrinter& printer, const std::vector<chargen::Character>& characters) {
+  if (characters.empty()) return true;
+  const chargen::Character& first = characters.front();
+  printer.setDocName(characters.size() == 1 ? ToQt(first.Name + " - " + first.CareerPath[0])
+                                            : QStringLiteral("Party of %1").arg(characters.size()));
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (i > 0) printer.newPage();  // each character on a page of its own
+    PaintSheet(printer, painter, characters[i]);
   }
   return painter.end();
 }

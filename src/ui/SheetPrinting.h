@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "model/Character.h"
 
 class QPrinter;
 
-// Prints the character's sheet, exactly the text Save writes, in a monospaced
-// font: on one page when a readable size fits it, else on as many as it takes.
-// The document is titled with the character's name and career. False when
-// the printer (or the PDF file) could not be opened.
-bool PrintSheet(QPrinter& printer, const chargen::Character& character);
+// Prints each character's sheet, exactly the text Save writes, in a
+// monospaced font, each from a new page: on one page when a readable size
+// fits it, else on as many as it takes. A single character's document is
+// titled with its name and career. False when the printer (or the PDF file)
+// could not be opened.
+bool PrintSheets(QPrinter& printer, const std::vector<chargen::Character>& characters);

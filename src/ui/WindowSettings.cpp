@@ -1,6 +1,7 @@
 #include "ui/WindowSettings.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QSettings>
 #include <vector>
@@ -13,6 +14,8 @@ QSettings Settings() {
 }
 
 const QString kLastSaveFolderKey = QStringLiteral("LastSaveFolder");
+const QString kPartyShownKey = QStringLiteral("PartyShown");
+const QString kRecentFilesKey = QStringLiteral("RecentFiles");
 
 }  // namespace
 
@@ -36,4 +39,25 @@ QString RememberedSaveFolder(const QString& otherwise) {
 
 void RememberSaveFolder(const QString& folder) {
   Settings().setValue(kLastSaveFolderKey, folder);
+}
+
+void RestorePartyShown(QDockWidget* dock) {
+  dock->setVisible(Settings().value(kPartyShownKey, true).toBool());
+  QObject::connect(dock->toggleViewAction(), &QAction::toggled, dock,
+                   [](bool shown) { Settings().setValue(kPartyShownKey, shown); });
+}
+
+QStringList RecentFiles() {
+  QStringList files = Settings().value(kRecentFilesKey).toStringList();
+  while (files.size() > kMostRecentFiles) files.removeLast();
+  return files;
+}
+
+void RememberRecentFile(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  QStringList files = RecentFiles();
+  files.removeAll(absolute);
+  files.prepend(absolute);
+  while (files.size() > kMostRecentFiles) files.removeLast();
+  Settings().setValue(kRecentFilesKey, files);
 }

@@ -22,6 +22,11 @@ TEST(CommandLine, TellsTheWindowFromACommand) {
       {{"chargen", "--version"}, true},
       {{"chargen", "--frobnicate"}, true},  // refused, not handed to the window
       {{"chargen", "frobnicate"}, true},
+      // Character files for the window: a name ending in .json, or any file.
+      {{"chargen", "party.json"}, false},
+      {{"chargen", "/no/such/folder/Karl.JSON", "other.json"}, false},
+      {{"chargen", CHARGEN_FROZEN_DATA_DIR "/warrior.car"}, false},
+      {{"chargen", "check-data"}, true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsCommandLine(c.args), c.command_line) << c.args.back();
 }

@@ -44,35 +44,42 @@ class CharacterViewTest : public QObject {
     QCOMPARE(view.stats[2][13], QString("30"));
   }
 
-  // The title names the sheet's file without its folder; the unsaved mark
-  // shows only for a character not saved; the sheet commands need a
-  // character, and Advance one made with its initial career completed.
-  void theStateFollowsTheProgramValues() {
+  // The title names the shown character's file without its folder, or else
+  // the character, before the program, so that the unsaved mark never follows
+  // the version; the mark shows only for a character not saved; the sheet and
+  // character commands need a character, the party commands a party, and
+  // Advance a character made with its initial career completed.
+  void theStateFollowsTheShownCharacter() {
+    QCOMPARE(StateOf(nullptr, 0, false).title, QString("VRKL Character Generator v0.9"));
+    QVERIFY(!StateOf(nullptr, 0, false).modified);
+    QVERIFY(!StateOf(nullptr, 0, false).sheet_commands);
+    QVERIFY(!StateOf(nullptr, 0, false).party_commands);
+    QVERIFY(StateOf(nullptr, 0, true).undo);  // a removal to take back
+
     const struct {
-      bool has_character, may_advance;
+      bool may_advance;
       const char* file;
       bool saved;
       const char* title;
-      bool modified, sheet_commands, advance;
     } cases[] = {
-        {false, false, "", false, "VRKL Character Generator v0.9[*]", false, false, false},
-        {true, true, "", false, "VRKL Character Generator v0.9[*]", true, true, true},
-        {true, false, "", false, "VRKL Character Generator v0.9[*]", true, true, false},
-        {true, true, "/home/k/sheets/Watchman_Karl.NPC", true,
-         "VRKL Character Generator v0.9 - Watchman_Karl.NPC[*]", false, true, true},
-        {true, true, "/home/k/sheets/Watchman_Karl.NPC", false,
-         "VRKL Character Generator v0.9 - Watchman_Karl.NPC[*]", true, true, true},
+        {true, "", false, "Karl[*] - VRKL Character Generator v0.9"},
+        {false, "", false, "Karl[*] - VRKL Character Generator v0.9"},
+        {true, "/home/k/sheets/Watchman_Karl.NPC", true,
+         "Watchman_Karl.NPC[*] - VRKL Character Generator v0.9"},
+        {true, "/home/k/party/karl.json", false, "karl.json[*] - VRKL Character Generator v0.9"},
     };
-    const AdvancementHistory none;
     for (const auto& c : cases) {
-      chargen::ProgramValues program;
-      program.SaveFileName = c.file;
-      program.Saved = c.saved;
-      const WindowState state = StateOf(program, c.has_character, c.may_advance, none);
+      PartyMember member;
+      member.character = chargen::testing::SampleCharacter();
+      member.file = c.file;
+      member.may_advance = c.may_advance;
+      member.history.Start(member.character);
+      if (c.saved) member.history.MarkSaved();
+      const WindowState state = StateOf(&member, 3, false);
       QCOMPARE(state.title, QString(c.title));
-      QCOMPARE(state.modified, c.modified);
-      QCOMPARE(state.sheet_commands, c.sheet_commands);
-      QCOMPARE(state.advance, c.advance);
+      QCOMPARE(state.modified, !c.saved);
+      QVERIFY(state.sheet_commands && state.character_commands && state.party_commands);
+      QCOMPARE(state.advance, c.may_advance);
       QVERIFY(!state.undo && !state.redo);
     }
   }

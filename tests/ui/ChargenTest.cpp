@@ -55,8 +55,7 @@ class ChargenTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.objectName(), QString("Form1"));
-    QCOMPARE(form.windowTitle(),
-             QString("VRKL Character Generator v0.9[*]"));  // [*]: the unsaved mark
+    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9"));  // no character yet
     QVERIFY(!form.isWindowModified());
     QCOMPARE(form.centralWidget()->size(), QSize(625, 441));
     QCOMPARE(form.Program().StartDirectory, data_.string());
@@ -243,7 +242,7 @@ class ChargenTest : public QObject {
       s.form1->show();
       s.form1->NewButtonClick();
       Find<QPushButton>(&s.form1->Form2(), "RunButton")->click();
-      s.prompter->exit_answers = {true};  // Yes: exit without saving
+      s.prompter->exit_answers = {kYes};  // Yes: exit without saving
       Find<QPushButton>(s.form1.get(), "ExitButton")->click();
       QCOMPARE(s.prompter->exit_questions, 1);
       QVERIFY(!s.form1->isVisible());
@@ -261,14 +260,14 @@ class ChargenTest : public QObject {
         QDir::home().filePath(QString::fromStdString(chargen::ProposedSheetName(c)));
 
     // No, then the save dialog is cancelled: the program stays.
-    s.prompter->exit_answers = {false};
+    s.prompter->exit_answers = {kNo};
     s.prompter->save_answers = {std::nullopt};
     QVERIFY(!form.close());
     QCOMPARE(s.prompter->save_dialogs, QStringList{expected_proposal});
 
     // No, then a good file: written, and the program ends.
     const auto sheet = scratch_ / "hero.NPC";
-    s.prompter->exit_answers = {false};
+    s.prompter->exit_answers = {kNo};
     s.prompter->save_answers = {QString::fromStdString(sheet.string())};
     QVERIFY(form.close());
     const std::string written = chargen::testing::ReadFile(sheet);
@@ -279,13 +278,13 @@ class ChargenTest : public QObject {
     failing.form1->show();
     failing.form1->NewButtonClick();
     Find<QPushButton>(&failing.form1->Form2(), "RunButton")->click();
-    failing.prompter->exit_answers = {false};
+    failing.prompter->exit_answers = {kNo};
     failing.prompter->save_answers = {
         QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!failing.form1->close());
     QCOMPARE(failing.prompter->errors, QStringList{"File not found."});
     QVERIFY(!failing.form1->Program().Saved);
-    failing.prompter->exit_answers = {true};
+    failing.prompter->exit_answers = {kYes};
     QVERIFY(failing.form1->close());
   }
 
@@ -300,9 +299,12 @@ class ChargenTest : public QObject {
     const auto existing = scratch_ / "old.NPC";
     std::ofstream(existing) << "keep me";
 
-    s.prompter->save_answers = {QString::fromStdString(existing.string())};
+    // No to replacing goes back to the dialog, which is then cancelled.
+    s.prompter->save_answers = {QString::fromStdString(existing.string()), std::nullopt};
     s.prompter->replace_answers = {false};
     QVERIFY(!form.SaveAsClick());
+    QCOMPARE(s.prompter->save_dialogs.size(), 2);
+    QCOMPARE(s.prompter->save_dialogs[1], QString::fromStdString(existing.string()));
     QCOMPARE(QFileInfo(s.prompter->save_dialogs.first()).fileName(),
              QString("Thief_Burglar..._Karl.NPC"));
     std::ifstream kept(existing);
@@ -323,7 +325,7 @@ class ChargenTest : public QObject {
              QString::fromStdString(scratch_.string()));
     // Save writes the same file again without asking.
     QVERIFY(form.SaveClick());
-    QCOMPARE(s.prompter->save_dialogs.size(), 3);
+    QCOMPARE(s.prompter->save_dialogs.size(), 4);  // two, then one, then one: none more
   }
 };
 

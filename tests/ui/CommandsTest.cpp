@@ -76,7 +76,7 @@ class CommandsTest : public QObject {
     form.NewButtonClick();
     Find<QPushButton>(&form.Form2(), "RunButton")->click();
     QVERIFY(!undo->isEnabled() && !redo->isEnabled());
-    s.prompter->exit_answers = {true};
+    s.prompter->exit_answers = {kYes};
   }
 
   // Copy Sheet puts on the clipboard exactly what Save writes; a selection
@@ -91,7 +91,7 @@ class CommandsTest : public QObject {
     description->selectAll();
     Find<QAction>(&form, "CopySheet1")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), description->toPlainText());
-    s.prompter->exit_answers = {true};
+    s.prompter->exit_answers = {kYes};
   }
 
   // Export PDF writes the sheet's lines; Print goes through the print
@@ -130,7 +130,7 @@ class CommandsTest : public QObject {
     s.prompter->print_to_pdf = QString::fromStdString(printed.string());
     Find<QAction>(&form, "Print1")->trigger();
     QVERIFY(std::filesystem::file_size(printed) > 0);
-    s.prompter->exit_answers = {true};
+    s.prompter->exit_answers = {kYes};
   }
 
   // The shortcuts, by keys, and as the menus show them.
@@ -200,11 +200,22 @@ class CommandsTest : public QObject {
       QVERIFY(box != nullptr);
       QCOMPARE(box->text(), QString("Exit without save ?"));
       QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-      QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+      QVERIFY(box->button(QMessageBox::No) != nullptr);
+      QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
       checked = true;
       QTest::keyClick(box, Qt::Key_Escape);
     });
-    QVERIFY(!prompter.ExitWithoutSave(&owner));  // Esc: No
+    QCOMPARE(prompter.ExitWithoutSave(&owner, 1), Prompter::ExitAnswer::kCancel);  // Esc
+    QVERIFY(checked);
+    checked = false;
+    QTimer::singleShot(0, [&checked] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->text(), QString("3 characters are not saved.\n\nExit without save ?"));
+      checked = true;
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(prompter.ExitWithoutSave(&owner, 3), Prompter::ExitAnswer::kExitWithoutSaving);
     QVERIFY(checked);
 
     checked = false;
@@ -216,7 +227,10 @@ class CommandsTest : public QObject {
       checked = true;
       dialog->reject();
     });
-    QVERIFY(!prompter.SaveFileName(&owner, ToQt((scratch_ / "x.NPC").string())).has_value());
+    QVERIFY(!prompter
+                 .SaveFileName(&owner, ToQt((scratch_ / "x.NPC").string()),
+                               Prompter::SaveKinds::kSheetOrCharacter)
+                 .has_value());
     QVERIFY(checked);
   }
 

@@ -65,7 +65,7 @@ class DesktopTest : public QObject {
     Advance(form);
     QVERIFY(!form.Program().Saved);
     QVERIFY(form.isWindowModified());
-    s.prompter->exit_answers = {false};  // No: save first
+    s.prompter->exit_answers = {kNo};  // No: save first
     QVERIFY(form.close());
     QCOMPARE(s.prompter->exit_questions, 1);
     QCOMPARE(chargen::testing::ReadFile(scratch_ / "hero.NPC"), Sheet(form));
@@ -111,7 +111,7 @@ class DesktopTest : public QObject {
     QVERIFY(form.SaveClick());  // through the dialog again
     QCOMPARE(s.prompter->save_dialogs.size(), 2);
     QCOMPARE(form.Program().SaveFileName, sheet.string());
-    QCOMPARE(form.windowTitle(), QString("VRKL Character Generator v0.9 - second-try.NPC[*]"));
+    QCOMPARE(form.windowTitle(), QString("second-try.NPC[*] - VRKL Character Generator v0.9"));
   }
 
   // Data texts in Latin-1 and in UTF-8 show as what they are, and a picked
@@ -280,7 +280,7 @@ class DesktopTest : public QObject {
     QTest::keyClick(KeyTarget(&form.Form3()), Qt::Key_Escape);
     QVERIFY(form.Form3().isHidden());
     QVERIFY(form.isEnabled());
-    s.prompter->exit_answers = {true};
+    s.prompter->exit_answers = {kYes};
   }
 
   // A data fault says what, then where, then how to find every fault.

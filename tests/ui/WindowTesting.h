@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QtTest>
 #include <deque>
@@ -31,10 +32,20 @@ class ScriptedPrompter final : public Prompter {
  public:
   QStringList errors, warnings;
   int exit_questions = 0;
-  QStringList save_dialogs;  // the proposals shown
+  QList<int> exit_unsaved;      // how many characters each exit question counted
+  QStringList save_dialogs;     // the proposals shown
+  QList<SaveKinds> save_kinds;  // what each save dialog offered
   QStringList replace_questions;
-  std::deque<bool> exit_answers;                    // true: Yes, exit without saving
-  std::deque<std::optional<QString>> save_answers;  // nothing: cancelled
+  std::deque<ExitAnswer> exit_answers;
+  std::deque<std::optional<QString>> save_answers;      // nothing: cancelled
+  QStringList open_dialogs;                             // the folders shown
+  std::deque<std::optional<QStringList>> open_answers;  // nothing: cancelled
+  QStringList remove_questions;                         // the names asked about
+  std::deque<bool> remove_answers;
+  QStringList name_questions;                       // the names shown for editing
+  std::deque<std::optional<QString>> name_answers;  // nothing: cancelled
+  QList<int> restore_questions;                     // the counts offered
+  std::deque<bool> restore_answers;
   std::deque<bool> replace_answers;
   QStringList pdf_dialogs;                         // the proposals shown
   std::deque<std::optional<QString>> pdf_answers;  // nothing: cancelled
@@ -43,13 +54,31 @@ class ScriptedPrompter final : public Prompter {
 
   void Error(QWidget*, const QString& message) override { errors << message; }
   void Warning(QWidget*, const QString& message) override { warnings << message; }
-  bool ExitWithoutSave(QWidget*) override {
+  ExitAnswer ExitWithoutSave(QWidget*, int unsaved) override {
     ++exit_questions;
-    return Next(exit_answers, true);
+    exit_unsaved << unsaved;
+    return Next(exit_answers, ExitAnswer::kCancel);
   }
-  std::optional<QString> SaveFileName(QWidget*, const QString& proposed) override {
+  std::optional<QString> SaveFileName(QWidget*, const QString& proposed, SaveKinds kinds) override {
     save_dialogs << proposed;
+    save_kinds << kinds;
     return Next(save_answers, std::optional<QString>());
+  }
+  std::optional<QStringList> OpenFileNames(QWidget*, const QString& folder) override {
+    open_dialogs << folder;
+    return Next(open_answers, std::optional<QStringList>());
+  }
+  bool RemoveUnsaved(QWidget*, const QString& name) override {
+    remove_questions << name;
+    return Next(remove_answers, false);
+  }
+  std::optional<QString> AskName(QWidget*, const QString& current) override {
+    name_questions << current;
+    return Next(name_answers, std::optional<QString>());
+  }
+  bool RestoreRecovered(QWidget*, int count) override {
+    restore_questions << count;
+    return Next(restore_answers, false);
   }
   bool ReplaceFile(QWidget*, const QString& path) override {
     replace_questions << path;
@@ -80,6 +109,11 @@ class ScriptedPrompter final : public Prompter {
   }
 };
 
+// The exit question's answers.
+inline constexpr Prompter::ExitAnswer kYes = Prompter::ExitAnswer::kExitWithoutSaving;
+inline constexpr Prompter::ExitAnswer kNo = Prompter::ExitAnswer::kSaveAndExit;
+inline constexpr Prompter::ExitAnswer kCancel = Prompter::ExitAnswer::kCancel;
+
 struct Session {
   ScriptedPrompter* prompter;
   std::unique_ptr<TForm1> form1;
@@ -88,6 +122,8 @@ struct Session {
 // The window's remembered settings go to a scratch folder of this test
 // program's own (removed when it ends), never the user's.
 inline void UseScratchSettings() {
+  // The recovery file too goes to a test folder, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   static const chargen::testing::ScratchFolder folder("chargen-window-settings");
   static const bool placed = [] {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "careers/DataFiles.h"
 #include "model/Dice.h"
@@ -16,6 +17,8 @@
 #include "sheet/CharacterFile.h"
 #include "sheet/CharacterJson.h"
 #include "sheet/CharacterJsonMembers.h"
+#include "sheet/RecoveryFile.h"
+#include "sheet/RecoveryFileMembers.h"
 #include "sheet/ReplacingFile.h"
 
 namespace {
@@ -106,5 +109,48 @@ void BM_CharacterFileWrite(benchmark::State& state) {
   fs::remove(path);
 }
 BENCHMARK(BM_CharacterFileWrite);
+
+// The window's party of 1,000 characters, each advanced once, half of them
+// saved to a file of their own.
+std::vector<RecoveredCharacter> Party() {
+  const Character advanced = Advanced();
+  std::vector<RecoveredCharacter> party;
+  for (int i = 0; i < 1000; ++i) {
+    RecoveredCharacter entry{advanced, "", i % 2 == 0};
+    entry.character.Name += " " + std::to_string(i);
+    if (entry.saved) entry.file = "/home/player/party/" + entry.character.Name + ".json";
+    party.push_back(std::move(entry));
+  }
+  return party;
+}
+
+// The recovery file's text of the party, as the window writes it after every
+// change (the write itself is BM_CharacterFileWrite's, for a larger text).
+void BM_RecoveryWrite1000(benchmark::State& state) {
+  const std::vector<RecoveredCharacter> party = Party();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = RecoveryJson(party);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RecoveryWrite1000)->Unit(benchmark::kMillisecond);
+
+// The party read back from its text, parsed and every character checked.
+void BM_RecoveryRead1000(benchmark::State& state) {
+  const std::string text = RecoveryJson(Party());
+  for (auto _ : state) benchmark::DoNotOptimize(ReadRecoveryText(text, "bench"));
+}
+BENCHMARK(BM_RecoveryRead1000)->Unit(benchmark::kMillisecond);
+
+// The same through the JSON library's object, the reader that words faults.
+void BM_RecoveryRead1000ThroughLibrary(benchmark::State& state) {
+  const std::string text = RecoveryJson(Party());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(recovery_file::ReadRecoveryThroughLibrary(text, "bench"));
+}
+BENCHMARK(BM_RecoveryRead1000ThroughLibrary)->Unit(benchmark::kMillisecond);
 
 }  // namespace

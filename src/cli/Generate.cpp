@@ -36,6 +36,7 @@ Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, 
   ProgramValues program;
   ResetCharacter(character, program);
   RunCreation(character, request.Choices, request.Options, files, dice);
+  if (request.Name) character.Name = *request.Name;
   ApplyAdvances(character, request, files, dice);
   return character;
 }

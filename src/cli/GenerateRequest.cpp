@@ -3,6 +3,8 @@
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "model/CareerClasses.h"
+#include "model/CharacterName.h"
+#include "model/QuotedText.h"
 #include "model/Races.h"
 
 namespace chargen {
@@ -157,6 +159,10 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
       if (request.Count < 1 || request.Count > kMostCharacters) {
         throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
       }
+    } else if (flag == "--name") {
+      request.Name = OptionValue(args, i);
+      if (const std::optional<std::string> problem = NameProblem(*request.Name))
+        throw UsageError("--name " + Quoted(*request.Name) + ": " + *problem);
     } else {
       throw UsageError("unknown option \"" + flag + "\"");
     }

@@ -31,6 +31,9 @@ struct CharacterRun {
 struct GenerateRequest : CharacterRun {
   CreationChoices Choices;
   std::int64_t Count = 1;
+  // Every character's name once made, in place of the one drawn (whose rolls
+  // are made all the same); checked by NameProblem.
+  std::optional<std::string> Name;
 };
 
 // Reads the arguments after "generate", checking the choices as the creation
@@ -50,8 +53,8 @@ void FinishRun(CharacterRun& run);
 inline constexpr const char* kGenerateUsage =
     "  chargen generate [--data DIR] [--race R] [--gender G] [--class C] [--career NAME]\n"
     "                   [--subcareer S] [--no-complete-career] [--no-aging] [--starter-trappings]\n"
-    "                   [--keep-trappings] [--count N] [--seed N | --rolls FILE] [--log-rolls]\n"
-    "                   [--format sheet|json] [--output PATH] [--advance WHAT]...\n"
+    "                   [--keep-trappings] [--count N] [--name NAME] [--seed N | --rolls FILE]\n"
+    "                   [--log-rolls] [--format sheet|json] [--output PATH] [--advance WHAT]...\n"
     "      WHAT: exit, exit=NAME, exit=NAME/SUBCAREER, basic, basic=CLASS, basic=CLASS/NAME,\n"
     "            basic=CLASS/NAME/SUBCAREER; Random may stand for any part\n";
 

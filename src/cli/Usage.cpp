@@ -43,6 +43,8 @@ const char* const kGenerateHelp =
     "  --starter-trappings   hand out the class's starter trappings\n"
     "  --keep-trappings      keep trappings from career to career\n"
     "  --count N             make N characters (1 to 100000000; default 1)\n"
+    "  --name NAME           name every character NAME (the name is drawn all the same,\n"
+    "                        so the dice go as without it)\n"
     "  --seed N              make the run reproducible (without it the seed is printed)\n"
     "  --rolls FILE          take the die results from FILE (- for standard input)\n"
     "  --log-rolls           print every roll to standard error, as --rolls reads them\n"

@@ -79,6 +79,19 @@ bool IsPrintableUtf8(std::string_view text) {
   return true;
 }
 
+std::string FirstControlCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto code = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (code == 0xC2 && next >= 0x80 && next < 0xA0)
+      code = next;
+    else if (code >= 0x20 && code != 0x7F)
+      continue;
+    return std::string("U+00") + kHex[code >> 4] + kHex[code & 0xF];
+  }
+  return "";
+}
+
 std::string Escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());

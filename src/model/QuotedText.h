@@ -18,6 +18,12 @@ std::string Quoted(std::string_view text);
 // a text that Escaped leaves as it is, but for backslashes.
 bool IsPrintableUtf8(std::string_view text);
 
+// The first control character text holds, as "U+0007": a C0 byte, DEL, or a
+// C1 control written as UTF-8 (C2 80 to C2 9F); empty when it holds none.
+// Bytes that are no UTF-8 are passed over, so a lone Latin-1 byte 0x85 is no
+// control here.
+std::string FirstControlCharacter(std::string_view text);
+
 // Escaped and Quoted appended to out, for a message built in one piece.
 void AppendEscaped(std::string& out, std::string_view text);
 void AppendQuoted(std::string& out, std::string_view text);

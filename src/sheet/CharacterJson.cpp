@@ -140,6 +140,10 @@ Json TextArray(const NumberedList& list, int count) {
 
 }  // namespace
 
+void character_json::AppendTextJson(std::string_view text, std::string& out, int indent) {
+  out += TextValue(text).dump(indent, ' ', false);
+}
+
 // nlohmann-json finds this beside Character.
 void to_json(Json& json, const Character& c) {
   json = Json::object();
@@ -219,7 +223,9 @@ struct Path {
 // object of many members quadratic.
 using ReadJson = nlohmann::json;
 
-std::string TypeOf(const ReadJson& value) {
+}  // namespace
+
+std::string character_json::JsonTypeOf(const nlohmann::json& value) {
   if (value.is_number_integer()) return "a whole number";
   if (value.is_number()) return "a number with a fraction";
   if (value.is_string()) return "a text";
@@ -229,21 +235,55 @@ std::string TypeOf(const ReadJson& value) {
   return "null";
 }
 
-// The first character of text that a text of a character may not hold.
-// The first control character of a text of well-formed UTF-8, as U+XXXX:
-// C0, DEL or C1 (U+0080 to U+009F, written C2 80 to C2 9F).
-std::string FirstControl(std::string_view text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    auto code = static_cast<unsigned char>(text[i]);
-    if (code == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0)
-      code = static_cast<unsigned char>(text[i + 1]);
-    else if (code >= 0x20 && code != 0x7F)
-      continue;
-    return std::string("U+00") + kHex[code >> 4] + kHex[code & 0xF];
+std::optional<std::string> character_json::VersionFault(const nlohmann::json& version, int newest) {
+  if (!version.is_number_integer()) return "is " + JsonTypeOf(version) + ", not a version";
+  const bool newer = version.is_number_unsigned()
+                         ? version.get<std::uint64_t>() > static_cast<std::uint64_t>(newest)
+                         : version.get<std::int64_t>() > newest;
+  if (newer) {
+    return version.dump() + " is newer than this chargen, which reads version " +
+           std::to_string(newest) + ": open the file with a newer chargen";
   }
-  return "";
+  if (version.get<std::int64_t>() < 1) return version.dump() + " was never written";
+  return std::nullopt;
 }
+
+std::optional<std::string> character_json::TextOfJson(const nlohmann::json& value,
+                                                      TextFault& fault) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (IsPrintableUtf8(text)) return text;
+    fault = {{},
+             "holds the control character " + FirstControlCharacter(text) +
+                 ", which only a text in the form {\"latin1\": ...} may hold"};
+    return std::nullopt;
+  }
+  if (!value.is_object()) {
+    fault = {{}, "is " + JsonTypeOf(value) + ", not a text"};
+    return std::nullopt;
+  }
+  const auto latin1 = value.find(kLatin1Key);
+  if (latin1 == value.end() || value.size() != 1) {
+    fault = {{}, "is an object, which a text is only as {\"latin1\": \"...\"}"};
+    return std::nullopt;
+  }
+  if (!latin1->is_string()) {
+    fault = {kLatin1Key, "is " + JsonTypeOf(*latin1) + ", not a text"};
+    return std::nullopt;
+  }
+  const std::string& utf8 = latin1->get_ref<const std::string&>();
+  std::string bytes;
+  if (Latin1Bytes(utf8, bytes)) return bytes;
+  std::size_t at = 0;  // the first character beyond U+00FF
+  while (static_cast<unsigned char>(utf8[at]) < 0xC4) at += utf8[at] & 0x80 ? 2 : 1;
+  std::size_t end = at + 1;
+  while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+  fault = {kLatin1Key, "holds \"" + utf8.substr(at, end - at) +
+                           "\", which is no Latin-1 character (U+0000 to U+00FF)"};
+  return std::nullopt;
+}
+
+namespace {
 
 // Reads one character's object, each value checked where it stands.
 class CharacterReader {
@@ -251,7 +291,7 @@ class CharacterReader {
   CharacterReader(const std::string& file, const Path& root) : file_(file), root_(root) {}
 
   Character Read(const ReadJson& object) {
-    if (!object.is_object()) Fail(root_, "is " + TypeOf(object) + ", not a character's object");
+    if (!object.is_object()) Fail(root_, "is " + JsonTypeOf(object) + ", not a character's object");
     CheckFormat(object);
     Character c;
     std::array<bool, kMembers.size()> seen{};
@@ -302,21 +342,14 @@ class CharacterReader {
       Fail(root_.Member(kFormatKey),
            "is " +
                (format->is_string() ? Quoted(format->get_ref<const std::string&>())
-                                    : TypeOf(*format)) +
+                                    : JsonTypeOf(*format)) +
                ", not \"" + std::string(kCharacterFormat) + "\"");
     }
     const auto version = object.find(kVersionKey);
     const Path where = root_.Member(kVersionKey);
     if (version == object.end()) Fail(where, "is missing");
-    if (!version->is_number_integer()) Fail(where, "is " + TypeOf(*version) + ", not a version");
-    const bool newer = version->is_number_unsigned()
-                           ? version->get<std::uint64_t>() > kCharacterVersion
-                           : version->get<std::int64_t>() > kCharacterVersion;
-    if (newer) {
-      Fail(where, version->dump() + " is newer than this chargen, which reads version " +
-                      std::to_string(kCharacterVersion) + ": open the file with a newer chargen");
-    }
-    if (version->get<std::int64_t>() < 1) Fail(where, version->dump() + " was never written");
+    if (std::optional<std::string> fault = VersionFault(*version, kCharacterVersion))
+      Fail(where, *fault);
   }
 
   void ReadMember(const Member& member, const ReadJson& value, const Path& where,
@@ -345,34 +378,9 @@ class CharacterReader {
 
   // A plain string, or the Latin-1 form of a text that is not printable UTF-8.
   std::string TextOf(const ReadJson& value, const Path& where) const {
-    if (value.is_string()) {
-      const std::string& text = value.get_ref<const std::string&>();
-      if (!IsPrintableUtf8(text)) {
-        Fail(where, "holds the control character " + FirstControl(text) +
-                        ", which only a text in the form {\"latin1\": ...} may hold");
-      }
-      return text;
-    }
-    if (!value.is_object()) Fail(where, "is " + TypeOf(value) + ", not a text");
-    const auto latin1 = value.find(kLatin1Key);
-    if (latin1 == value.end() || value.size() != 1) {
-      Fail(where, "is an object, which a text is only as {\"latin1\": \"...\"}");
-    }
-    if (!latin1->is_string())
-      Fail(where.Member(kLatin1Key), "is " + TypeOf(*latin1) + ", not a text");
-    return Latin1BytesOf(latin1->get_ref<const std::string&>(), where.Member(kLatin1Key));
-  }
-
-  // The bytes of a UTF-8 text whose every character is a Latin-1 one.
-  std::string Latin1BytesOf(const std::string& utf8, const Path& where) const {
-    std::string bytes;
-    if (Latin1Bytes(utf8, bytes)) return bytes;
-    std::size_t at = 0;  // the first character beyond U+00FF
-    while (static_cast<unsigned char>(utf8[at]) < 0xC4) at += utf8[at] & 0x80 ? 2 : 1;
-    std::size_t end = at + 1;
-    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
-    Fail(where, "holds \"" + utf8.substr(at, end - at) +
-                    "\", which is no Latin-1 character (U+0000 to U+00FF)");
+    TextFault fault;
+    if (std::optional<std::string> text = TextOfJson(value, fault)) return std::move(*text);
+    Fail(fault.Key.empty() ? where : where.Member(fault.Key), fault.What);
   }
 
   std::int32_t NumberOf(const ReadJson& value, const Path& where, std::int64_t least = 0) const {
@@ -383,12 +391,12 @@ class CharacterReader {
     if (fits) return static_cast<std::int32_t>(value.get<std::int64_t>());
     const std::string range =
         "a whole number from " + std::to_string(least) + " to " + std::to_string(kLargestNumber);
-    if (!value.is_number_integer()) Fail(where, "is " + TypeOf(value) + ", not " + range);
+    if (!value.is_number_integer()) Fail(where, "is " + JsonTypeOf(value) + ", not " + range);
     Fail(where, value.dump() + " is out of range: " + range);
   }
 
   Profile ReadProfile(const ReadJson& value, const Path& where) const {
-    if (!value.is_object()) Fail(where, "is " + TypeOf(value) + ", not a profile's object");
+    if (!value.is_object()) Fail(where, "is " + JsonTypeOf(value) + ", not a profile's object");
     Profile profile;
     for (const auto& [field, name] : kProfileOrder) {
       const auto found = value.find(std::string(name));
@@ -410,7 +418,7 @@ class CharacterReader {
   }
 
   void RequireArray(const ReadJson& value, const Path& where) const {
-    if (!value.is_array()) Fail(where, "is " + TypeOf(value) + ", not an array");
+    if (!value.is_array()) Fail(where, "is " + JsonTypeOf(value) + ", not an array");
   }
 
   // The texts of the array into list from entry 1; returns how many.
@@ -445,7 +453,7 @@ class CharacterReader {
     int count = 0;
     for (const ReadJson& exit : value) {
       const Path at = where.Element(static_cast<std::size_t>(count));
-      if (!exit.is_object()) Fail(at, "is " + TypeOf(exit) + ", not an exit's object");
+      if (!exit.is_object()) Fail(at, "is " + JsonTypeOf(exit) + ", not an exit's object");
       std::string parts[3];
       const char* keys[3] = {kCareerKey, kFileCodeKey, kSeparatorKey};
       for (int k = 0; k < 3; ++k) {
@@ -529,12 +537,10 @@ Character CharacterFromJson(std::string_view text, const std::string& file, cons
   return ReadCharacterThroughLibrary(text, file, path, first_line);
 }
 
-Character character_json::ReadCharacterThroughLibrary(std::string_view text,
-                                                      const std::string& file,
-                                                      const std::string& path, int first_line) {
-  ReadJson json;
+nlohmann::json character_json::ParseJson(std::string_view text, const std::string& file,
+                                         int first_line) {
   try {
-    json = ReadJson::parse(text);
+    return ReadJson::parse(text);
   } catch (const ReadJson::parse_error& error) {
     // byte is one past the offending byte's offset.
     const auto [line, column] =
@@ -543,9 +549,15 @@ Character character_json::ReadCharacterThroughLibrary(std::string_view text,
                 line);
   } catch (const ReadJson::exception& error) {
     // A number too large for any type the library knows, found in the
-    // character that starts on first_line.
+    // text that starts on first_line.
     throw Error("not JSON: " + ParseFailure(error), file, first_line);
   }
+}
+
+Character character_json::ReadCharacterThroughLibrary(std::string_view text,
+                                                      const std::string& file,
+                                                      const std::string& path, int first_line) {
+  const ReadJson json = ParseJson(text, file, first_line);
   const Path root{nullptr, path, 0};
   return CharacterReader(file, root).Read(json);
 }

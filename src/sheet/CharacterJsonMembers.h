@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "model/Character.h"
 
 namespace chargen::character_json {
@@ -132,10 +134,46 @@ bool ReadCharacterQuickly(std::string_view text, Character& character);
 bool ReadCharacterQuickly(std::string_view text, Character& character, std::size_t& used,
                           int& lines);
 
+// The same for a text's value (a string, or its Latin-1 form) at the start of
+// text, after any blanks, into out: false for any other value and for what is
+// only unusual (a \u escape), which TextOfJson then reads and words.
+bool ReadTextQuickly(std::string_view text, std::string& out, std::size_t& used);
+
 // CharacterFromJson through the JSON library's object alone: the reader that
 // says what is wrong, and the measure of the quick one.
 Character ReadCharacterThroughLibrary(std::string_view text, const std::string& file,
                                       const std::string& path, int first_line);
+
+// The JSON of a text as a character's object holds it, appended to out as
+// dump(indent) writes it: a string when the text is printable UTF-8, else
+// {kLatin1Key: its bytes read as Latin-1}.
+void AppendTextJson(std::string_view text, std::string& out, int indent = -1);
+
+// What is wrong with a value that should be a text: at Key (empty: the value
+// itself; kLatin1Key: the member of its Latin-1 form), and what.
+struct TextFault {
+  std::string_view Key;
+  std::string What;
+};
+// The text value stands for, as AppendTextJson writes it; nullopt, with fault
+// set, for a value that is none (a number, a string with a control character,
+// a Latin-1 form holding a character above U+00FF, ...).
+std::optional<std::string> TextOfJson(const nlohmann::json& value, TextFault& fault);
+
+// The type of a value as messages name it: "a whole number", "a text", "an
+// object", "true", "null", ...
+std::string JsonTypeOf(const nlohmann::json& value);
+
+// What is wrong with the version member of a file's object when this chargen
+// reads versions 1 to newest: not a whole number, newer or below 1.
+std::optional<std::string> VersionFault(const nlohmann::json& version, int newest);
+
+// The JSON library's object of text, as the character reader parses it: the
+// members of each object sorted, found in log time, and a member given twice
+// counted as the last. Throws Error "file:line: not JSON (column N): ..." for
+// a text that is no JSON, lines counted from first_line. The text is taken
+// as it is: a caller bounds its size and depth first.
+nlohmann::json ParseJson(std::string_view text, const std::string& file, int first_line = 1);
 
 // The exit entry of an exit's parts (separator null when not given: two
 // blanks), as PartsOfExit splits it; nullopt, with key set to the part at

@@ -58,6 +58,9 @@ class QuickReader {
     return !SettleCharacter(c).has_value();
   }
 
+  // A text's value, as a character's object holds its texts.
+  bool TextValue(std::string& out) { return ReadText(out); }
+
   // Where the reader stands: one past the object once Read has read it.
   std::size_t Position() const { return pos_; }
   // The line ends passed so far.
@@ -315,6 +318,13 @@ bool ReadCharacterQuickly(std::string_view text, Character& character, std::size
   if (!reader.Read(character)) return false;
   used = reader.Position();
   lines = reader.Lines();
+  return true;
+}
+
+bool ReadTextQuickly(std::string_view text, std::string& out, std::size_t& used) {
+  QuickReader reader(text);
+  if (!reader.TextValue(out)) return false;
+  used = reader.Position();
   return true;
 }
 

@@ -34,9 +34,10 @@ TEST_F(GenerateTest, GivesTheSameBytesForTheSameSeed) {
 }
 
 TEST_F(GenerateTest, ChecksItsArgumentsAsTheDialogChecksItsChoices) {
+  const std::string too_long(256, 'B');
   const struct {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"--race", "Orc"},
        "unknown race \"Orc\": choose one of Random, Dwarf, Elf, Gnome, Halfling, Human"},
@@ -60,6 +61,16 @@ TEST_F(GenerateTest, ChecksItsArgumentsAsTheDialogChecksItsChoices) {
        "--advance needs the initial career completed: a character whose initial career was not "
        "completed cannot be "
        "advanced (drop --no-complete-career)"},
+      {{"--name"}, "--name needs a value"},
+      {{"--name", ""}, "--name \"\": A name cannot be empty."},
+      {{"--name", "  "}, "--name \"  \": A name cannot be only blanks."},
+      {{"--name", too_long},
+       "--name \"" + too_long + "\": A name may hold at most 255 bytes; this one has 256."},
+      {{"--name", "Al\x1b[2Jice"},
+       "--name \"Al\\x1B[2Jice\": A name may not hold a control character; this one holds "
+       "U+001B."},
+      {{"--name", "Bj\xF6rn"},
+       "--name \"Bj\\xF6rn\": A name must be UTF-8 text; this one holds bytes that are not."},
       {{"--colour"}, "unknown option \"--colour\""},
       {{"--data", "/no/such/folder"}, "the data folder \"/no/such/folder\" does not exist"},
   };
@@ -68,6 +79,40 @@ TEST_F(GenerateTest, ChecksItsArgumentsAsTheDialogChecksItsChoices) {
     EXPECT_EQ(result.status, 2) << c.message;
     EXPECT_EQ(result.err, Misused(c.message));
   }
+}
+
+// --name changes the name alone: the names are drawn all the same, so the
+// rolls and every other byte of every character are as without it, advances
+// included.
+TEST_F(GenerateTest, NamesEveryCharacterWithTheSameRolls) {
+  const std::vector<std::string> args = {"--seed",      "9",        "--count", "3",
+                                         "--log-rolls", "--format", "json",    "--advance",
+                                         "basic",       "--race",   "Human"};
+  const Result drawn = Generate(args);
+  ASSERT_EQ(drawn.status, 0) << drawn.err;
+  std::vector<std::string> named_args = args;
+  named_args.insert(named_args.end(), {"--name", "\xC3\x86thel \"the\" Bold"});
+  const Result named = Generate(named_args);
+  ASSERT_EQ(named.status, 0) << named.err;
+  EXPECT_EQ(named.err, drawn.err);
+  EXPECT_NE(drawn.err.find("D100 -> "), std::string::npos);
+
+  // The drawn output with each name line replaced by the one given.
+  std::string expected = drawn.out;
+  const std::string key = "\n  \"name\": \"";
+  std::size_t names = 0;
+  for (std::size_t at = 0; (at = expected.find(key, at)) != std::string::npos; ++names) {
+    at += key.size();
+    expected.replace(at, expected.find('"', at) - at, "\xC3\x86thel \\\"the\\\" Bold");
+  }
+  EXPECT_EQ(names, 3u);
+  EXPECT_EQ(named.out, expected);
+  EXPECT_NE(named.out, drawn.out);
+
+  // The sheet shows it too.
+  const Result sheet = Generate({"--seed", "9", "--name", "Zed"});
+  ASSERT_EQ(sheet.status, 0) << sheet.err;
+  EXPECT_EQ(sheet.out.substr(0, 5), "Zed, ");
 }
 
 TEST_F(GenerateTest, WritesAFileOrOneSheetPerCharacterIntoAFolder) {

@@ -40,6 +40,8 @@ expect "Random Female Male" chargen generate --gender ""
 expect "sheet json" chargen generate --seed 1 --format ""
 expect "FILES" chargen generate --output ""
 expect "FILES-d" chargen generate --data ""
+expect "" chargen generate --name ""
+expect "--no-complete-career --no-aging --name" chargen generate --n
 expect "basic= basic=Academic basic=Ranger basic=Rogue basic=Warrior" chargen generate --advance basic=
 expect "advance" chargen adv
 expect "FILESjson" chargen advance ""

@@ -10,8 +10,8 @@ bool IsCharacterFile(const std::string& path) {
 
 QString PartyLine(const PartyMember& member) {
   const chargen::Character& c = member.character;
-  QString line = QStringLiteral("%1 \u2014 %2 %3").arg(ToQt(c.Name), ToQt(c.Race),
-                                                       ToQt(c.CareerPath[0]));
+  QString line =
+      QStringLiteral("%1 \u2014 %2 %3").arg(ToQt(c.Name), ToQt(c.Race), ToQt(c.CareerPath[0]));
   if (!member.Saved()) line += QStringLiteral(" *");
   return line;
 }

@@ -94,8 +94,8 @@ bool TForm1::SaveAllClick() {
     // the dialog asks for.
     ShowMember(i);
     PartyMember& member = party_[i];
-    const bool saved = member.file.empty() ? SaveMemberAs(member)
-                                           : SaveMemberTo(member, member.file);
+    const bool saved =
+        member.file.empty() ? SaveMemberAs(member) : SaveMemberTo(member, member.file);
     if (!saved) return false;
   }
   return true;
@@ -144,8 +144,7 @@ void TForm1::RemoveClick() {
 
 void TForm1::RenameClick() {
   if (party_.empty()) return;
-  const std::optional<QString> typed =
-      prompter_->AskName(this, ToQt(Shown().character.Name));
+  const std::optional<QString> typed = prompter_->AskName(this, ToQt(Shown().character.Name));
   if (!typed) return;
   const std::string name = typed->toStdString();
   if (const std::optional<std::string> problem = chargen::NameProblem(name)) {

@@ -82,6 +82,17 @@ std::optional<QString> AskFileName(QWidget* parent, const QString& proposed, con
 
 }  // namespace
 
+QString WithKindSuffix(const QString& chosen, const QString& kind_suffix, bool sheets_too) {
+  const QString suffix = QFileInfo(chosen).suffix();
+  const bool json = suffix.compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
+  const bool sheet = suffix.compare(QStringLiteral("NPC"), Qt::CaseInsensitive) == 0;
+  // A name typed with a kind's suffix keeps it: the suffix says the kind.
+  if (json || (sheet && sheets_too)) return chosen;
+  const QFileInfo info(chosen);
+  const QString stem = sheet ? info.completeBaseName() : info.fileName();
+  return info.dir().filePath(stem + QStringLiteral(".") + kind_suffix);
+}
+
 std::optional<QString> DialogPrompter::SaveFileName(QWidget* parent, const QString& proposed,
                                                     SaveKinds kinds) {
   QFileDialog dialog(parent);
@@ -96,18 +107,21 @@ std::optional<QString> DialogPrompter::SaveFileName(QWidget* parent, const QStri
     const QString suffix =
         kind == kCharacterFilter ? QStringLiteral("json") : QStringLiteral("NPC");
     dialog.setDefaultSuffix(suffix);
+    // The name typed follows the kind: "Soldier.Karl.NPC" becomes "Soldier.Karl.json".
+    const QStringList typed = dialog.selectedFiles();
+    if (typed.isEmpty()) return;
+    const QFileInfo info(typed.first());
+    const QString old_suffix = info.suffix();
+    const bool known = old_suffix.compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0 ||
+                       old_suffix.compare(QStringLiteral("NPC"), Qt::CaseInsensitive) == 0;
+    dialog.selectFile((known ? info.completeBaseName() : info.fileName()) + QStringLiteral(".") +
+                      suffix);
   });
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // asked separately, by every window alike
   dialog.setDirectory(QFileInfo(proposed).absolutePath());
   dialog.selectFile(QFileInfo(proposed).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  QString chosen = dialog.selectedFiles().first();
-  const QString suffix = QStringLiteral(".") + dialog.defaultSuffix();
-  if (!chosen.endsWith(suffix, Qt::CaseInsensitive)) {
-    const QFileInfo info(chosen);
-    chosen = info.dir().filePath(info.completeBaseName() + suffix);
-  }
-  return chosen;
+  return WithKindSuffix(dialog.selectedFiles().first(), dialog.defaultSuffix(), sheets);
 }
 
 std::optional<QStringList> DialogPrompter::OpenFileNames(QWidget* parent, const QString& folder) {

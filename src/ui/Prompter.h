@@ -82,5 +82,11 @@ class DialogPrompter final : public Prompter {
 inline const QString kSheetFilter = QStringLiteral("Character sheet (*.NPC)");
 inline const QString kCharacterFilter = QStringLiteral("Character (*.json)");
 
+// The file name a save dialog gives for chosen, whose selected kind has
+// kind_suffix ("NPC", "json"): as typed when it ends in ".json", or in ".NPC"
+// where sheets_too; else with kind_suffix added (a ".NPC" where only a
+// character file may be chosen is replaced).
+QString WithKindSuffix(const QString& chosen, const QString& kind_suffix, bool sheets_too);
+
 // The title of the program's message boxes.
 inline const QString kApplicationTitle = QStringLiteral("VRKL Character Generator");

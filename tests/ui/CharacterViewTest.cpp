@@ -7,6 +7,7 @@
 
 #include "support/SampleCharacter.h"
 #include "ui/CharacterView.h"
+#include "ui/Prompter.h"
 
 class CharacterViewTest : public QObject {
   Q_OBJECT
@@ -82,6 +83,28 @@ class CharacterViewTest : public QObject {
       QCOMPARE(state.advance, c.may_advance);
       QVERIFY(!state.undo && !state.redo);
     }
+  }
+
+  // The kind a save dialog's name says: its suffix as typed, else the kind chosen.
+  void aSavedFileTakesTheSuffixOfItsKind() {
+    const struct {
+      const char* chosen;
+      const char* suffix;
+      bool sheets_too;
+      const char* name;
+    } cases[] = {
+        {"/d/Karl", "NPC", true,
+         "/d/Karl"
+         ".NPC"},
+        {"/d/Karl", "json", true, "/d/Karl.json"},
+        {"/d/Karl.json", "NPC", true, "/d/Karl.json"},
+        {"/d/Soldier.Karl.NPC", "json", true, "/d/Soldier.Karl.NPC"},
+        {"/d/Soldier.Karl.NPC", "json", false, "/d/Soldier.Karl.json"},
+        {"/d/Party", "json", false, "/d/Party.json"},
+        {"/d/Soldier.Karl", "NPC", true, "/d/Soldier.Karl.NPC"},
+    };
+    for (const auto& c : cases)
+      QCOMPARE(WithKindSuffix(c.chosen, c.suffix, c.sheets_too), QString(c.name));
   }
 };
 

@@ -24,6 +24,7 @@ class Appender {
   Appender& operator=(const Appender&) = delete;
 
   [[gnu::always_inline]] void Put(std::string_view text) {
+    if (text.empty()) return;  // an empty view may point nowhere, which memcpy may not take
     Make(text.size());
     std::memcpy(out_.data() + used_, text.data(), text.size());
     used_ += text.size();

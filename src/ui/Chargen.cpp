@@ -123,6 +123,7 @@ void TForm1::AddMember(PartyMember member, bool saved, bool show) {
   party_.push_back(std::move(member));
   removal_.reset();
   if (!show) return;
+  ShowPartyList();
   ShowMember(party_.size() - 1);
   SaveRecovery();
 }
@@ -131,7 +132,8 @@ void TForm1::ShowMember(std::size_t place) {
   if (place >= party_.size()) return;
   shown_ = place;
   RefreshScreen();
-  ShowPartyList();
+  const QSignalBlocker quiet(controls_.party_list);  // the list follows the party
+  controls_.party_list->setCurrentRow(static_cast<int>(shown_));
   ShowState();
 }
 

@@ -129,6 +129,7 @@ void TForm1::UndoClick() {
     const std::size_t place = std::min(removal_->place, party_.size());
     party_.insert(party_.begin() + static_cast<std::ptrdiff_t>(place), std::move(removal_->member));
     removal_.reset();
+    ShowPartyList();
     ShowMember(place);
     SaveRecovery();
     return;

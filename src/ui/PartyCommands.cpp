@@ -54,6 +54,7 @@ bool TForm1::OpenFiles(const QStringList& paths) {
   ShowRecentFiles();
   std::size_t opened = 0;
   for (const auto& characters : read) opened += characters.size();
+  ShowPartyList();
   if (opened > 0) ShowMember(party_.size() - opened);  // the first opened
   SaveRecovery();
   return true;

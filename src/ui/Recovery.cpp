@@ -66,6 +66,7 @@ void TForm1::RestoreRecovered() {
     member.file = std::move(recovered.file);
     AddMember(std::move(member), recovered.saved, /*show=*/false);
   }
+  ShowPartyList();
   ShowMember(0);
   SaveRecovery();
 }

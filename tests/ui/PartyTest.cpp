@@ -8,6 +8,11 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
@@ -223,6 +228,44 @@ class PartyTest : public QObject {
     Find<QAction>(&form, "NewName1")->trigger();
     QVERIFY(form.Member(0).history.CanUndo());
     QVERIFY(!form.Character().Name.empty());
+    s.prompter->exit_answers = {kYes};
+  }
+
+  // Export Party PDF prints every character, each on a page of its own.
+  void exportsThePartyOnePageEach() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    NewCharacter(form);
+    NewCharacter(form);
+    const auto pdf = scratch_ / "party.pdf";
+    s.prompter->pdf_answers = {ToQt(pdf.string())};
+    Find<QAction>(&form, "ExportPartyPdf1")->trigger();
+    QCOMPARE(QFileInfo(s.prompter->pdf_dialogs.first()).fileName(), QString("Party.pdf"));
+    const std::string bytes = chargen::testing::ReadFile(pdf);
+    std::size_t pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1)) {
+      if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    QCOMPARE(pages, std::size_t{3});
+    s.prompter->exit_answers = {kYes};
+  }
+
+  // Character files dropped on the window are opened.
+  void opensTheFilesDroppedOnIt() {
+    Session s = Generated();
+    TForm1& form = *s.form1;
+    const auto alone = scratch_ / "dropped.json";
+    WriteFile(alone, chargen::CharacterJson(form.Character()));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(ToQt(alone.string()))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QCOMPARE(form.PartySize(), std::size_t{2});
+    QCOMPARE(form.Member(1).file, std::filesystem::absolute(alone).string());
     s.prompter->exit_answers = {kYes};
   }
 

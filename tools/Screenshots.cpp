@@ -79,5 +79,15 @@ int main(int argc, char** argv) {
   main.activateWindow();
   saved = SaveScreen(main, pictures / "dialog-over-main-window.png") && saved;
   main.Form3().close();
+
+  // A party of three, the second of them shown.
+  for (const char* race : {"Elf", "Human"}) {
+    main.NewButtonClick();
+    Pick(creation.findChild<QComboBox*>("RaceBox"), race);
+    Pick(creation.findChild<QComboBox*>("ClassBox"), "Random");
+    creation.findChild<QPushButton*>("RunButton")->click();
+  }
+  main.ShowMember(1);
+  saved = Save(main, pictures / "party.png") && saved;
   return saved ? 0 : 1;
 }

@@ -9,7 +9,7 @@ namespace {
 
 const char* const kSynopsis =
     "Usage:\n"
-    "  chargen                    open the window\n"
+    "  chargen [FILE...]          open the window, with the character files\n"
     "  chargen help [COMMAND]     show this text, or the help of COMMAND\n"
     "  chargen --version          show the version\n"
     "  chargen check-data [DIR]   check the data files in DIR (default: the data the window "

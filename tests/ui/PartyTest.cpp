@@ -8,15 +8,16 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QtTest>
 #include <fstream>
 
@@ -229,6 +230,22 @@ class PartyTest : public QObject {
     QVERIFY(form.Member(0).history.CanUndo());
     QVERIFY(!form.Character().Name.empty());
     s.prompter->exit_answers = {kYes};
+  }
+
+  // View > Party hides the dock, and the next start remembers it.
+  void theDockIsShownAsItWasLeft() {
+    {
+      Session s = StartIn(CHARGEN_DATA_DIR);
+      s.form1->show();
+      QVERIFY(Find<QDockWidget>(s.form1.get(), "PartyDock")->isVisible());
+      Find<QAction>(s.form1.get(), "ShowParty1")->trigger();
+      QVERIFY(!Find<QDockWidget>(s.form1.get(), "PartyDock")->isVisible());
+    }
+    Session again = StartIn(CHARGEN_DATA_DIR, 1, /*keep_settings=*/true);
+    again.form1->show();
+    QVERIFY(!Find<QDockWidget>(again.form1.get(), "PartyDock")->isVisible());
+    Find<QAction>(again.form1.get(), "ShowParty1")->trigger();
+    QVERIFY(Find<QDockWidget>(again.form1.get(), "PartyDock")->isVisible());
   }
 
   // Export Party PDF prints every character, each on a page of its own.

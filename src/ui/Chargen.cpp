@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "sheet/CharacterSheet.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "ui/Controls.h"
@@ -40,8 +41,8 @@ TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> pr
   ConnectCommands();
   std::error_code error;
   start_directory_ = std::filesystem::current_path(error).string();
-  files_ = std::make_unique<chargen::FolderFiles>(
-      chargen::DataFolder(start_directory_, chargen::ProgramFolder()));
+  data_folder_ = chargen::DataFolder(start_directory_, chargen::ProgramFolder()).string();
+  files_ = std::make_unique<chargen::FolderFiles>(data_folder_);
   RestoreCheckMarks({controls_.complete_initial_career, controls_.aging,
                      controls_.starter_trappings, controls_.keep_trappings});
   RestorePartyShown(controls_.party_dock);
@@ -77,6 +78,8 @@ void TForm1::ConnectCommands() {
   connect(c.rename, &QAction::triggered, this, &TForm1::RenameClick);
   connect(c.new_name, &QAction::triggered, this, &TForm1::NewNameClick);
   connect(c.remove, &QAction::triggered, this, &TForm1::RemoveClick);
+  connect(c.about, &QAction::triggered, this, &TForm1::AboutClick);
+  connect(c.data_files, &QAction::triggered, this, &TForm1::DataFilesClick);
   connect(c.party_list, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && static_cast<std::size_t>(row) != shown_)
       ShowMember(static_cast<std::size_t>(row));
@@ -208,6 +211,9 @@ void TForm1::ShowError(const chargen::Error& error) {
   QString text = ToQt(error.Message() + ".");
   if (!error.File().empty()) {
     QString place = ToQt(error.File());
+    // A file not found is named in the folder where it was looked for.
+    if (error.Message() == chargen::io_message::kFileNotFound)
+      place = QDir(ToQt(data_folder_)).filePath(place);
     if (error.Line() > 0) place += QStringLiteral(":%1").arg(error.Line());
     text +=
         QStringLiteral("\n\n%1\n\n\"chargen check-data\" lists every problem in the data files.")
@@ -219,7 +225,21 @@ void TForm1::ShowError(const chargen::Error& error) {
 
 void TForm1::ShowFailure(const chargen::Error& error) {
   QWidget* parent = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : this;
-  prompter_->Error(parent, ToQt(error.Message() + "."));
+  QString text = ToQt(error.Message() + ".");
+  if (!error.File().empty()) text += QStringLiteral("\n\n") + ToQt(error.File());
+  prompter_->Error(parent, text);
+}
+
+void TForm1::AboutClick() {
+  prompter_->About(this, QStringLiteral("%1\n\nData files: %2\nQt %3")
+                             .arg(ToQt(chargen::kWindowCaption), ToQt(data_folder_),
+                                  QString::fromLatin1(qVersion())));
+}
+
+void TForm1::DataFilesClick() {
+  if (!prompter_->ShowFolder(ToQt(data_folder_))) {
+    ShowFailure(chargen::Error("No file manager could show the data folder", data_folder_));
+  }
 }
 
 void TForm1::ShowWarning(QWidget* over, const QString& message) {

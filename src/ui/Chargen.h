@@ -96,6 +96,10 @@ class TForm1 : public QMainWindow, public DialogHost {
   void PrintPartyClick();
   void ExportPdfClick();
   void ExportPartyPdfClick();
+  // Help > About: the version, the data folder in use and Qt's version.
+  void AboutClick();
+  // Help > Data Files: the data folder in the desktop's file manager.
+  void DataFilesClick();
 
  protected:
   // Exit, Alt+F4 and the window's close box alike ask before an unsaved
@@ -124,7 +128,7 @@ class TForm1 : public QMainWindow, public DialogHost {
   void SaveRecovery();
   void RemoveRecovery();
   // A failure that is no fault of the data (a save, a folder): its message
-  // alone.
+  // and the file it concerns.
   void ShowFailure(const chargen::Error& error);
   // After a change to the shown character: the screen, the party's list, the
   // state, and nothing left to undo of a removal.
@@ -162,7 +166,8 @@ class TForm1 : public QMainWindow, public DialogHost {
   std::vector<PartyMember> party_;
   std::size_t shown_ = 0;           // the place of the character shown
   std::optional<Removal> removal_;  // the last removal, until another change
-  std::string start_directory_;     // every data file is read from here
+  std::string start_directory_;     // the folder the program started in
+  std::string data_folder_;         // every data file is read from here
   std::unique_ptr<chargen::DataFiles> files_;
   QString last_save_folder_;
   bool recovery_failed_ = false;  // the recovery file could not be written

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHideEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include "careers/CareerFiles.h"
@@ -33,25 +34,34 @@ TForm2::TForm2(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   QFrame* panel = SetUpDialog(this, "Form2", QStringLiteral("Creation Control Center"), 265);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  MakeLabel(panel, "RaceLabel", QStringLiteral("Race"), {55, 24, 26, 13}, right);
+  QLabel* race_label =
+      MakeLabel(panel, "RaceLabel", QStringLiteral("&Race"), {55, 24, 26, 13}, right);
   race_box_ = MakeChoiceBox(panel, "RaceBox", kRaces, {96, 24, 153, 21}, [this] { RaceChange(); });
-  MakeLabel(panel, "GenderLabel", QStringLiteral("Gender"), {46, 56, 35, 13}, right);
+  race_label->setBuddy(race_box_);
+  QLabel* gender_label =
+      MakeLabel(panel, "GenderLabel", QStringLiteral("G&ender"), {46, 56, 35, 13}, right);
   gender_box_ =
       MakeChoiceBox(panel, "GenderBox", kGenders, {96, 56, 153, 21}, [this] { GenderChange(); });
-  MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {24, 88, 59, 13}, right);
+  gender_label->setBuddy(gender_box_);
+  QLabel* class_label =
+      MakeLabel(panel, "ClassLabel", QStringLiteral("Career &Class"), {24, 88, 59, 13}, right);
   class_box_ =
       MakeChoiceBox(panel, "ClassBox", kClassItems, {96, 88, 153, 21}, [this] { ClassChange(); });
+  class_label->setBuddy(class_box_);
+  class_box_->setToolTip(kClassBoxTip);
   career_label_ =
-      MakeLabel(panel, "CareerLabel", QStringLiteral("Initial Career"), {23, 120, 58, 13}, right);
+      MakeLabel(panel, "CareerLabel", QStringLiteral("&Initial Career"), {23, 120, 58, 13}, right);
   career_label_->setEnabled(false);
   career_box_ = MakeChoiceBox(panel, "CareerBox", {"Random"}, {96, 120, 153, 21},
                               [this] { CareerBoxChange(); });
   career_box_->setEnabled(false);
+  career_label_->setBuddy(career_box_);
   subcareer_label_ =
-      MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {32, 152, 49, 13}, right);
+      MakeLabel(panel, "SubcareerLabel", QStringLiteral("&Subcareer"), {32, 152, 49, 13}, right);
   subcareer_label_->setEnabled(false);
   subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {96, 152, 153, 21}, [] {});
   subcareer_box_->setEnabled(false);
+  subcareer_label_->setBuddy(subcareer_box_);
   run_button_ = new QPushButton(QStringLiteral("&Generate"), panel);
   run_button_->setObjectName("RunButton");
   run_button_->setGeometry(72, 208, 113, 33);

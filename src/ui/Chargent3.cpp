@@ -4,6 +4,7 @@
 #include <QHideEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "careers/CareerFiles.h"
@@ -32,25 +33,29 @@ TForm3::TForm3(DialogHost& host, QWidget& owner) : host_(host), owner_(owner) {
   QFrame* panel = SetUpDialog(this, "Form3", QStringLiteral("Advancement Control Center"), 257);
 
   const auto right = Qt::AlignRight | Qt::AlignVCenter;
-  new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New Basic Career"),
+  new_basic_button_ = MakeRadio(panel, "NewBasicButton", QStringLiteral("New &Basic Career"),
                                 {72, 24, 113, 17}, false);
-  true_advancement_button_ = MakeRadio(panel, "TrueAdvancementButton",
-                                       QStringLiteral("True Advancement"), {72, 48, 113, 17}, true);
+  true_advancement_button_ = MakeRadio(
+      panel, "TrueAdvancementButton", QStringLiteral("&True Advancement"), {72, 48, 113, 17}, true);
   class_label_ =
-      MakeLabel(panel, "ClassLabel", QStringLiteral("Career Class"), {16, 80, 59, 13}, right);
+      MakeLabel(panel, "ClassLabel", QStringLiteral("Career &Class"), {16, 80, 59, 13}, right);
   class_label_->setEnabled(false);
   class_box_ =
       MakeChoiceBox(panel, "ClassBox", kClassItems, {88, 80, 153, 21}, [this] { ClassChange(); });
   class_box_->setEnabled(false);
+  class_box_->setToolTip(kClassBoxTip);
+  class_label_->setBuddy(class_box_);
   new_career_label_ =
-      MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Career"), {17, 112, 56, 13}, right);
+      MakeLabel(panel, "NewCareerLabel", QStringLiteral("New Ca&reer"), {17, 112, 56, 13}, right);
   new_career_box_ = MakeChoiceBox(panel, "NewCareerBox", {"Random"}, {88, 112, 153, 21},
                                   [this] { NewCareerBoxChange(); });
+  new_career_label_->setBuddy(new_career_box_);
   subcareer_label_ =
-      MakeLabel(panel, "SubcareerLabel", QStringLiteral("Subcareer"), {24, 144, 49, 13}, right);
+      MakeLabel(panel, "SubcareerLabel", QStringLiteral("&Subcareer"), {24, 144, 49, 13}, right);
   subcareer_label_->setEnabled(false);
   subcareer_box_ = MakeChoiceBox(panel, "SubcareerBox", {}, {88, 144, 153, 21}, [] {});
   subcareer_box_->setEnabled(false);
+  subcareer_label_->setBuddy(subcareer_box_);
   run_button_ = new QPushButton(QStringLiteral("&Advance"), panel);
   run_button_->setObjectName("RunButton");
   run_button_->setGeometry(72, 200, 105, 33);
@@ -94,14 +99,10 @@ void TForm3::Open(const chargen::Character& character) {
   character_ = character;
   const QString career_class = ToQt(character_.CareerClass);
   if (HasNoExits()) {
-    new_basic_button_->setChecked(true);  // runs NewBasicButtonClick when it was not checked
+    const QSignalBlocker quiet(new_basic_button_);  // set up once, just below
+    new_basic_button_->setChecked(true);
     true_advancement_button_->setEnabled(false);
-    class_label_->setEnabled(true);
-    class_box_->setEnabled(true);
-    class_box_->setEditText(career_class);
-    new_career_label_->setEnabled(true);
-    new_career_box_->setEnabled(true);
-    new_career_box_->setEditText(QStringLiteral("Random"));
+    NewBasicButtonClick();
   } else {
     true_advancement_button_->setEnabled(true);
     true_advancement_button_->setChecked(
@@ -125,6 +126,8 @@ void TForm3::NewBasicButtonClick() {
   class_box_->setEditText(ToQt(character_.CareerClass));
   new_career_label_->setEnabled(true);
   new_career_box_->setEnabled(true);
+  // The class's careers with their chances, never the exits of the other mode.
+  ClassChange();
   new_career_box_->setEditText(QStringLiteral("Random"));
 }
 
@@ -154,6 +157,16 @@ void TForm3::NewCareerBoxChange() {
 }
 
 void TForm3::RunButtonClick() {
+  // A career typed that the list does not hold is the user's slip, not the data's.
+  for (QComboBox* box : {new_career_box_, subcareer_box_}) {
+    if (!box->isEnabled() || box->currentText() == kRandomItem) continue;
+    if (box->findText(box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+      host_.ShowWarning(this, QStringLiteral("\"%1\" is not in the list: choose one of its "
+                                             "items, or Random.")
+                                  .arg(box->currentText()));
+      return;
+    }
+  }
   const chargen::AdvancementChoices choices{
       true_advancement_button_->isChecked() ? chargen::AdvanceMode::kTrueAdvancement
                                             : chargen::AdvanceMode::kNewBasicCareer,

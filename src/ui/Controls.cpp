@@ -1,7 +1,10 @@
 #include "ui/Controls.h"
 
+#include <QAbstractItemView>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QWindow>
@@ -24,6 +27,38 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
   }
   label->setGeometry(place);
   return label;
+}
+
+namespace {
+
+class DefaultOnEnter final : public QObject {
+ public:
+  explicit DefaultOnEnter(QComboBox* box) : QObject(box), box_(box) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (!enter || key->modifiers() != Qt::NoModifier || box_->view()->isVisible())
+      return QObject::eventFilter(watched, event);
+    for (QPushButton* button : box_->window()->findChildren<QPushButton*>()) {
+      if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QComboBox* box_;
+};
+
+}  // namespace
+
+void PressDefaultOnEnter(QComboBox* box) {
+  box->lineEdit()->installEventFilter(new DefaultOnEnter(box));
 }
 
 QString ToQt(const std::string& text) {

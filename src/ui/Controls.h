@@ -20,6 +20,10 @@
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect place,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// Enter in box's text, selected or not, presses its window's default button
+// at once, as anywhere else in a dialog; with the list open it picks an item.
+void PressDefaultOnEnter(QComboBox* box);
+
 // A drop-down list with an editable text field. Its change handler runs when
 // the user picks an item or edits the text, never when the program sets them;
 // Return adds no item.
@@ -37,10 +41,16 @@ QComboBox* MakeChoiceBox(QWidget* parent, const char* name, const QStringList& i
                    [on_change](const QString&) { on_change(); });
   QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
                    [on_change](const QString&) { on_change(); });
+  PressDefaultOnEnter(box);
   return box;
 }
 
 inline const QString kRandomItem = QStringLiteral("Random");
+
+// The class boxes' tooltip.
+inline const QString kClassBoxTip = QStringLiteral(
+    "The career class: it gives the class trappings, the skill list and the "
+    "table of basic careers");
 
 // Texts of the rules as the items of a box.
 QStringList ToQtList(const std::vector<std::string>& texts);

@@ -77,7 +77,7 @@ bool TForm1::SaveMemberTo(PartyMember& member, const std::string& path) {
                                       ? chargen::CharacterJson(member.character) + "\n"
                                       : chargen::FormatSheet(member.character));
   } catch (const chargen::Error& error) {
-    ShowFailure(error);
+    ShowFailure(chargen::Error(error.Message(), path));  // the file as the user chose it
     return false;
   }
   member.file = path;

@@ -144,7 +144,7 @@ void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
   layout.advance_button =
       MakeButton(buttons, "AdvanceButton", QStringLiteral("&Advance Character"), {160, 9, 137, 25});
   layout.advance_button->setEnabled(false);
-  layout.exit_button = MakeButton(buttons, "ExitButton", QStringLiteral("&Exit"), {520, 9, 97, 25});
+  layout.exit_button = MakeButton(buttons, "ExitButton", QStringLiteral("E&xit"), {520, 9, 97, 25});
   // Enter presses the button that has the focus, and the default button
   // wherever else the focus is, as in a dialog.
   QPushButton* default_button = layout.new_button;
@@ -240,6 +240,20 @@ void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
       MakeAction(options, "StarterTrappings1", QStringLiteral("Starter Trappings"), true);
   layout.keep_trappings =
       MakeAction(options, "KeepTrappings1", QStringLiteral("Keep Trappings"), true);
+  options->setToolTipsVisible(true);
+  layout.complete_initial_career->setToolTip(
+      QStringLiteral("A new character takes the initial career's advances; without it, it "
+                     "cannot be advanced"));
+  layout.aging->setToolTip(QStringLiteral("Each advancement adds four years to the age"));
+  layout.starter_trappings->setToolTip(
+      QStringLiteral("A new career starts from the class's starter trappings, not from nothing"));
+  layout.keep_trappings->setToolTip(
+      QStringLiteral("A new career adds its trappings to those held, rather than replacing them"));
+
+  QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName("Help1");
+  layout.about = MakeAction(help, "About1", QStringLiteral("&About"));
+  layout.data_files = MakeAction(help, "DataFiles1", QStringLiteral("&Data Files"));
 }
 
 }  // namespace

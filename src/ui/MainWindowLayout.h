@@ -60,12 +60,15 @@ struct MainWindowLayout {
   QAction* aging = nullptr;
   QAction* starter_trappings = nullptr;
   QAction* keep_trappings = nullptr;
+  // Help.
+  QAction* about = nullptr;
+  QAction* data_files = nullptr;
 };
 
 // Builds the controls into window, whose size follows them: the stats panel,
 // the skills and description boxes and the button bar at their fixed places,
-// the party's dock on their left, and the File, Edit, Character, View and
-// Options menus, as the window first shows them (no character; every command
+// the party's dock on their left, and the File, Edit, Character, View,
+// Options and Help menus, as the window first shows them (no character; every command
 // that needs one off; Complete Initial Career and Aging Character checked).
 // Enter presses the focused button, or else New Character.
 MainWindowLayout BuildMainWindowLayout(QMainWindow& window);

@@ -30,9 +30,12 @@ void ShowTips(QComboBox* box, const std::vector<ItemChance>& chances, const QStr
   for (int i = 0; i < box->count(); ++i) {
     const auto chance =
         i == 0 ? chance_of.end() : chance_of.find(ItemBytes(box, i));  // item 0: "Random"
-    box->setItemData(
-        i, chance == chance_of.end() ? QVariant() : QVariant(Percent(chance->second) + " " + what),
-        Qt::ToolTipRole);
+    QVariant tip;
+    if (chance != chance_of.end()) {
+      tip = chance->second > 0.0 ? Percent(chance->second) + " " + what
+                                 : QStringLiteral("Never drawn at random; choose it to have it");
+    }
+    box->setItemData(i, tip, Qt::ToolTipRole);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/Prompter.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 void DialogPrompter::Error(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, kApplicationTitle, message);
@@ -62,12 +64,20 @@ bool DialogPrompter::RestoreRecovered(QWidget* parent, int count) {
              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+void DialogPrompter::About(QWidget* parent, const QString& text) {
+  QMessageBox::about(parent, QStringLiteral("About ") + kApplicationTitle, text);
+}
+
+bool DialogPrompter::ShowFolder(const QString& folder) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 namespace {
 
 // The save-file dialog for a file of suffix, opened on proposed.
-std::optional<QString> AskFileName(QWidget* parent, const QString& proposed, const QString& suffix,
-                                   const QString& filter) {
-  QFileDialog dialog(parent);
+std::optional<QString> AskFileName(QWidget* parent, const QString& title, const QString& proposed,
+                                   const QString& suffix, const QString& filter) {
+  QFileDialog dialog(parent, title);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
@@ -132,7 +142,7 @@ std::optional<QStringList> DialogPrompter::OpenFileNames(QWidget* parent, const 
 }
 
 std::optional<QString> DialogPrompter::PdfFileName(QWidget* parent, const QString& proposed) {
-  return AskFileName(parent, proposed, QStringLiteral("pdf"),
+  return AskFileName(parent, QStringLiteral("Export PDF"), proposed, QStringLiteral("pdf"),
                      QStringLiteral("PDF documents (*.pdf)"));
 }
 

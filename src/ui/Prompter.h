@@ -50,6 +50,13 @@ class Prompter {
   // exiting.
   virtual bool RestoreRecovered(QWidget* parent, int count) = 0;
 
+  // Help > About: the program's box of text.
+  virtual void About(QWidget* parent, const QString& text) = 0;
+
+  // Help > Data Files: the folder shown in the desktop's file manager; false
+  // when none could show it.
+  virtual bool ShowFolder(const QString& folder) = 0;
+
   // Whether an existing file may be replaced.
   virtual bool ReplaceFile(QWidget* parent, const QString& path) = 0;
 
@@ -73,6 +80,8 @@ class DialogPrompter final : public Prompter {
   bool RemoveUnsaved(QWidget* parent, const QString& name) override;
   std::optional<QString> AskName(QWidget* parent, const QString& current) override;
   bool RestoreRecovered(QWidget* parent, int count) override;
+  void About(QWidget* parent, const QString& text) override;
+  bool ShowFolder(const QString& folder) override;
   bool ReplaceFile(QWidget* parent, const QString& path) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<QString> PdfFileName(QWidget* parent, const QString& proposed) override;

@@ -7,6 +7,7 @@
 
 #include "WindowTesting.h"
 #include "ui/Chargen2.h"
+#include "ui/Controls.h"
 
 class Chargen2Test : public QObject {
   Q_OBJECT
@@ -137,8 +138,8 @@ class Chargen2Test : public QObject {
     Pick(d.career_class, "Rogue");
     Pick(d.career_class, "Academic");
     QCOMPARE(d.session.prompter->errors,
-             QStringList{"File not found.\n\nacademic.car\n\n\"chargen check-data\" lists every "
-                         "problem in the data files."});
+             QStringList{"File not found.\n\n" + ToQt((folder.Path() / "academic.car").string()) +
+                         "\n\n\"chargen check-data\" lists every problem in the data files."});
     QCOMPARE(ItemsOf(d.career), QStringList{"Random"});
   }
 
@@ -153,7 +154,7 @@ class Chargen2Test : public QObject {
       QVERIFY2(d.career->itemData(0, Qt::ToolTipRole).isNull(), "Random has no chance of its own");
       for (int i = 1; i < d.career->count(); ++i) {
         const QString tip = d.career->itemData(i, Qt::ToolTipRole).toString();
-        if (tip.isEmpty()) continue;  // the first line, never drawn
+        if (tip == "Never drawn at random; choose it to have it") continue;  // the first line
         QVERIFY2(QRegularExpression("^\\d+\\.\\d\\d% for " + who + "$").match(tip).hasMatch(),
                  qPrintable(tip));
         sum += tip.left(tip.indexOf('%')).toDouble();

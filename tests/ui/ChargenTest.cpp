@@ -17,6 +17,7 @@
 #include "support/ScratchFolder.h"
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
+#include "ui/Controls.h"
 
 class ChargenTest : public QObject {
   Q_OBJECT
@@ -223,7 +224,9 @@ class ChargenTest : public QObject {
     Pick(Find<QComboBox>(&dialog, "RaceBox"), "Human");
     Find<QPushButton>(&dialog, "RunButton")->click();
     QCOMPARE(s.prompter->errors.size(), 1);
-    QVERIFY(s.prompter->errors.first().startsWith("File not found.\n\nhuman-"));
+    // A file not found is named in the folder searched.
+    QVERIFY(s.prompter->errors.first().startsWith("File not found.\n\n" + ToQt(scratch_.string()) +
+                                                  "/human-"));
     QVERIFY(dialog.isVisible());
     QVERIFY(!form.isEnabled());
     QCOMPARE(Find<QLabel>(&form, "NamePanel")->text(),
@@ -282,7 +285,8 @@ class ChargenTest : public QObject {
     failing.prompter->save_answers = {
         QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!failing.form1->close());
-    QCOMPARE(failing.prompter->errors, QStringList{"File not found."});
+    QCOMPARE(failing.prompter->errors,
+             QStringList{"File not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string())});
     QVERIFY(!failing.form1->Program().Saved);
     failing.prompter->exit_answers = {kYes};
     QVERIFY(failing.form1->close());

@@ -64,7 +64,7 @@ class Chargent3Test : public QObject {
     double sum = 0;
     for (int i = 1; i < d.new_career->count(); ++i) {
       const QString tip = d.new_career->itemData(i, Qt::ToolTipRole).toString();
-      if (tip.isEmpty()) continue;  // the first line, never drawn
+      if (tip == "Never drawn at random; choose it to have it") continue;  // the first line
       QVERIFY2(tip.endsWith("% of random Rogue careers for a Gnome"), qPrintable(tip));
       sum += tip.left(tip.indexOf('%')).toDouble();
     }
@@ -114,9 +114,10 @@ class Chargent3Test : public QObject {
     QVERIFY(d.career_class->isEnabled());
     QCOMPARE(d.career_class->currentText(), QString("Rogue"));
     QCOMPARE(d.new_career->currentText(), QString("Random"));
-    QCOMPARE(ItemsOf(d.new_career),
-             (QStringList{"Random", "Thief", "Servant"}));     // until a class is chosen
-    QCOMPARE(d.subcareer->currentText(), QString("Clipper"));  // switching keeps the subcareer
+    // The class's careers at once, never the exits of the other mode.
+    QVERIFY(ItemsOf(d.new_career).contains("Beggar"));
+    QVERIFY(ItemsOf(d.new_career) != (QStringList{"Random", "Thief", "Servant"}));
+    QVERIFY(!d.new_career->itemData(1, Qt::ToolTipRole).toString().contains("advancements"));
 
     d.true_advancement->click();
     QVERIFY(!d.career_class->isEnabled());
@@ -152,8 +153,9 @@ class Chargent3Test : public QObject {
     TypeInto(d.new_career, "Nobody");  // a typed career that is no exit
     const chargen::Character before = form1.Character();
     Find<QPushButton>(d.form, "RunButton")->click();
-    QCOMPARE(d.session.prompter->errors.size(), 1);
-    QVERIFY(d.session.prompter->errors.first().startsWith("There is no career \"Nobody\""));
+    QVERIFY(d.session.prompter->errors.isEmpty());  // not the data's fault
+    QCOMPARE(d.session.prompter->warnings,
+             QStringList{"\"Nobody\" is not in the list: choose one of its items, or Random."});
     QVERIFY(d.form->isVisible());
     QVERIFY(form1.Character() == before);
     d.form->close();

@@ -304,13 +304,14 @@ class DesktopTest : public QObject {
              qPrintable(s.prompter->errors.first()));
     s.form1->Form2().close();
 
-    // A failed save is no fault of the data: its message alone.
+    // A failed save is no fault of the data: its message and the file.
     chargen::Character anna = chargen::testing::SampleCharacter();
     anna.Name = "Anna";
     s.form1->ShowCharacter(anna);
     s.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!s.form1->SaveAsClick());
-    QCOMPARE(s.prompter->errors.last(), QString("File not found."));
+    QCOMPARE(s.prompter->errors.last(),
+             "File not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string()));
   }
 };
 

@@ -154,7 +154,8 @@ class PartyTest : public QObject {
     QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(s.prompter->errors,
              QStringList{"version: 9 is newer than this chargen, which reads version 1: open the "
-                         "file with a newer chargen."});
+                         "file with a newer chargen.\n\n" +
+                         ToQt(broken.string())});
     QCOMPARE(form.PartySize(), std::size_t{2});  // nothing opened
 
     s.prompter->open_answers = {QStringList{ToQt(party.string()), ToQt(alone.string())}};

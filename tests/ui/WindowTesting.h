@@ -80,6 +80,13 @@ class ScriptedPrompter final : public Prompter {
     restore_questions << count;
     return Next(restore_answers, false);
   }
+  QStringList abouts;         // the texts of Help > About
+  QStringList folders_shown;  // the folders Help > Data Files showed
+  void About(QWidget*, const QString& text) override { abouts << text; }
+  bool ShowFolder(const QString& folder) override {
+    folders_shown << folder;
+    return true;
+  }
   bool ReplaceFile(QWidget*, const QString& path) override {
     replace_questions << path;
     return Next(replace_answers, false);

@@ -37,7 +37,7 @@ SheetBlock ProfileTable(const SheetContent& content, qreal width, const SheetSty
   for (const SheetProfileRow& row : content.profile) {
     label_width = std::max(label_width, strong.horizontalAdvance(row.label));
   }
-  label_width = std::min(label_width + 2 * padding, width / 4);
+  label_width = std::min(label_width + 4 * padding, width / 4);
   const qreal cell_width =
       (width - label_width) / static_cast<qreal>(content.profile_header.size());
   const qreal row_height = strong.lineSpacing() + 2 * padding;

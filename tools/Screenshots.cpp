@@ -1,14 +1,21 @@
 // Drives the program's windows as a user would and saves a picture of each:
 // the main window with a character, the creation dialog, the advancement
 // dialog, and the main window with the advancement dialog in front of it, as
-// the screen shows them. Run through tools/screenshots, which starts it under
+// the screen shows them; and the first page of a character's printed sheet,
+// through pdftoppm. Run through tools/screenshots, which starts it under
 // Xvfb with a window manager.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +25,7 @@
 #include "ui/Chargen2.h"
 #include "ui/Chargent3.h"
 #include "ui/Prompter.h"
+#include "ui/SheetPrinting.h"
 
 namespace {
 
@@ -38,6 +46,41 @@ bool SaveScreen(QWidget& window, const std::filesystem::path& file) {
   const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(
       0, frame.x(), frame.y(), frame.width(), frame.height());
   if (!picture.save(QString::fromStdString(file.string()))) {
+    std::cerr << "could not write " << file << "\n";
+    return false;
+  }
+  std::cout << file.string() << "\n";
+  return true;
+}
+
+// The first page of character's printed sheet (on A4), as Export PDF writes
+// it, rendered by pdftoppm at 60 dots per inch.
+bool SavePrintedSheet(const chargen::Character& character, const std::filesystem::path& file) {
+  QTemporaryDir scratch;
+  const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  std::filesystem::path stem = file;
+  stem.replace_extension();  // pdftoppm adds .png
+  QProcess render;
+  if (scratch.isValid() && PrintSheets(printer, {character})) {
+    render.start(QStringLiteral("pdftoppm"),
+                 {"-png", "-r", "60", "-singlefile", pdf, QString::fromStdString(stem.string())});
+  }
+  QImage page;
+  if (!render.waitForFinished(60000) || render.exitCode() != 0 ||
+      !page.load(QString::fromStdString(file.string()))) {
+    std::cerr << "could not write " << file << " (pdftoppm: run scripts/install-deps)\n";
+    return false;
+  }
+  // The paper's edge, which a white page on a white background would hide.
+  QPainter painter(&page);
+  painter.setPen(QColor(0xb0, 0xb0, 0xb0));
+  painter.drawRect(page.rect().adjusted(0, 0, -1, -1));
+  painter.end();
+  if (!page.save(QString::fromStdString(file.string()))) {
     std::cerr << "could not write " << file << "\n";
     return false;
   }
@@ -89,5 +132,6 @@ int main(int argc, char** argv) {
   }
   main.ShowMember(1);
   saved = Save(main, pictures / "party.png") && saved;
+  saved = SavePrintedSheet(main.Character(), pictures / "printed-sheet.png") && saved;
   return saved ? 0 : 1;
 }

@@ -1,69 +1,56 @@
 #include "ui/SheetPrinting.h"
 
-#include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
-#include <QStringList>
 #include <algorithm>
 
-#include "sheet/CharacterSheet.h"
 #include "ui/Controls.h"
+#include "ui/SheetContent.h"
+#include "ui/SheetLayout.h"
 
 namespace {
 
-// The sheet's sizes from the largest that a page holds whole down to the
-// smallest still read with ease; below that the sheet takes more pages.
-constexpr double kLargestPoints = 11.0;
-constexpr double kSmallestPoints = 7.0;
+// Printers clip close to the paper's edge; this much is safe on any of them.
+constexpr qreal kMarginMillimetres = 18.0;
 
-QStringList SheetLines(const chargen::Character& character) {
-  QString text = ToQt(chargen::FormatSheet(character));
-  text.remove(QLatin1Char('\r'));
-  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-  return text.split(QLatin1Char('\n'));
+// Widens each margin the printer has to at least kMarginMillimetres; one the
+// user made wider stays so.
+void WidenMargins(QPrinter& printer) {
+  const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
+  const QMarginsF wide(
+      std::max(now.left(), kMarginMillimetres), std::max(now.top(), kMarginMillimetres),
+      std::max(now.right(), kMarginMillimetres), std::max(now.bottom(), kMarginMillimetres));
+  printer.setPageMargins(wide, QPageLayout::Millimeter);
 }
 
-QFont SheetFont(double points) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::Monospace);
-  font.setPointSizeF(points);
-  return font;
+// Where the sheet goes, in the painter's coordinates: inside the printable
+// area and kMarginMillimetres clear of the paper's edges, whatever margins
+// the printer kept.
+QRectF SheetArea(const QPrinter& printer) {
+  const int resolution = printer.resolution();
+  const QPageLayout layout = printer.pageLayout();
+  const QRectF paper = layout.fullRectPixels(resolution);
+  const QRectF printable = layout.paintRectPixels(resolution);
+  const qreal inset = kMarginMillimetres / 25.4 * resolution;
+  QRectF area = printable.intersected(paper.adjusted(inset, inset, -inset, -inset));
+  if (!printer.fullPage()) area.translate(-printable.topLeft());
+  return area;
 }
 
-}  // namespace
-
-namespace {
-
-// The character's sheet from the top of the page painter is on, in the
-// largest size that fits it whole, else over as many pages as it takes.
-void PaintSheet(QPrinter& printer, QPainter& painter, const chargen::Character& character) {
-  const QStringList lines = SheetLines(character);
-  const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const QRectF area(0, 0, page.width(), page.height());
-
-  qsizetype longest = 1;
-  for (const QString& line : lines) longest = std::max(longest, line.size());
-  double points = kLargestPoints;
-  for (; points > kSmallestPoints; points -= 0.5) {
-    const QFontMetricsF metrics(SheetFont(points), &printer);
-    if (metrics.lineSpacing() * static_cast<double>(lines.size()) <= area.height() &&
-        metrics.horizontalAdvance(QLatin1Char('M')) * static_cast<double>(longest) <=
-            area.width()) {
-      break;
-    }
+void Paint(QPainter& painter, const PageMarks& marks, QPointF origin) {
+  for (const PageFill& fill : marks.fills)
+    painter.fillRect(fill.rect.translated(origin), fill.color);
+  for (const PageRule& rule : marks.rules) {
+    painter.setPen(QPen(rule.color, rule.width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(rule.line.translated(origin));
   }
-  const QFont font = SheetFont(points);
-  painter.setFont(font);
-  const QFontMetricsF metrics(font, &printer);
-  double y = metrics.ascent();
-  for (const QString& line : lines) {
-    if (y + metrics.descent() > area.height()) {
-      printer.newPage();
-      y = metrics.ascent();
-    }
-    painter.drawText(QPointF(0, y), line);
-    y += metrics.lineSpacing();
+  for (const PageText& text : marks.texts) {
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    painter.drawText(text.baseline + origin, text.text);
   }
 }
 
@@ -74,11 +61,17 @@ bool PrintSheets(QPrinter& printer, const std::vector<chargen::Character>& chara
   const chargen::Character& first = characters.front();
   printer.setDocName(characters.size() == 1 ? ToQt(first.Name + " - " + first.CareerPath[0])
                                             : QStringLiteral("Party of %1").arg(characters.size()));
+  WidenMargins(printer);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (i > 0) printer.newPage();  // each character on a page of its own
-    PaintSheet(printer, painter, characters[i]);
+  const QRectF area = SheetArea(printer);
+  bool first_page = true;
+  for (const chargen::Character& character : characters) {
+    for (const PageMarks& page : LayOutSheet(ContentOf(character), area.size(), printer)) {
+      if (!first_page) printer.newPage();  // each character starts a page, too
+      first_page = false;
+      Paint(painter, page, area.topLeft());
+    }
   }
   return painter.end();
 }

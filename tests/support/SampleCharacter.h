@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "model/Character.h"
 
@@ -10,7 +10,7 @@ namespace chargen::testing {
 
 // The entries of a numbered list from 1, and its count.
 inline void SetList(NumberedList& list, std::int32_t& count,
-                    std::initializer_list<std::string> entries) {
+                    const std::vector<std::string>& entries) {
   list.Clear();
   count = 0;
   for (const std::string& entry : entries) list.Set(++count, entry);
@@ -18,7 +18,7 @@ inline void SetList(NumberedList& list, std::int32_t& count,
 
 // The career path from the first career to the current one, which is also
 // entry 0.
-inline void SetCareers(Character& c, std::initializer_list<std::string> path) {
+inline void SetCareers(Character& c, const std::vector<std::string>& path) {
   SetList(c.CareerPath, c.CareerCount, path);
   c.CareerPath.Set(0, c.CareerPath[c.CareerCount]);
 }

@@ -94,8 +94,9 @@ class CommandsTest : public QObject {
     s.prompter->exit_answers = {kYes};
   }
 
-  // Export PDF writes the sheet's lines; Print goes through the print
-  // dialog, and a cancelled one prints nothing.
+  // Export PDF writes the shown character's printed sheet, headed by its
+  // name (what the page holds is PrintingTest's); Print goes through the
+  // print dialog, and a cancelled one prints nothing.
   void exportsAndPrintsTheSheet() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
       QFAIL("pdftotext is missing: run scripts/install-deps");
@@ -111,13 +112,13 @@ class CommandsTest : public QObject {
     QVERIFY(text.waitForFinished(20000));
     const QString extracted = QString::fromUtf8(text.readAllStandardOutput());
     QCOMPARE(extracted.count(QChar('\f')), 1);  // one page
-    // The PDF's text keeps each line's words; how many blanks lie between
-    // them is the layout's guess.
     QStringList pdf_lines;
-    for (const QString& line : extracted.split('\n')) pdf_lines << line.simplified();
-    for (const QString& line : ToQt(Sheet(form)).split("\r\n", Qt::SkipEmptyParts)) {
-      QVERIFY2(pdf_lines.contains(line.simplified()), qPrintable("missing from the PDF: " + line));
+    for (const QString& line : extracted.split('\n', Qt::SkipEmptyParts)) {
+      pdf_lines << line.simplified();
     }
+    const chargen::Character& c = form.Character();
+    QCOMPARE(pdf_lines.value(0), ToQt(c.Name));
+    QCOMPARE(pdf_lines.value(1), ToQt(c.Gender + " " + c.Race + ", " + c.CareerPath[0]));
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf.string())});
     QVERIFY(info.waitForFinished(20000));

@@ -59,9 +59,9 @@ void ExpectUniqueAccelerators(QWidget* window) {
     for (QAction* item : menu->actions()) {
       const QChar letter = Mnemonic(item->text());
       if (letter.isNull()) continue;
-      QVERIFY2(!items.contains(letter), qPrintable(QString("%1: &%2 is both %3 and %4")
-                                                       .arg(menu->title(), letter, items[letter],
-                                                            item->text())));
+      QVERIFY2(!items.contains(letter),
+               qPrintable(QString("%1: &%2 is both %3 and %4")
+                              .arg(menu->title(), letter, items[letter], item->text())));
       items[letter] = item->text();
     }
   }
@@ -131,7 +131,8 @@ class KeysTest : public QObject {
     auto* careers = Find<QComboBox>(&advancement, "NewCareerBox");
     const QStringList exits = ItemsOf(careers);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);  // New Basic Career
-    QTRY_VERIFY(Find<QRadioButton>(&advancement, "NewBasicButton")->isChecked());  // an animated click
+    QTRY_VERIFY(
+        Find<QRadioButton>(&advancement, "NewBasicButton")->isChecked());  // an animated click
     const QStringList basic = ItemsOf(careers);
     QVERIFY(basic != exits);
     QVERIFY(basic.contains("Labourer"));  // a warrior's basic career

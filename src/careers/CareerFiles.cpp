@@ -115,12 +115,45 @@ std::vector<std::string> ListBasicCareers(TextFile file) {
   return careers;
 }
 
+namespace {
+
+// The place where a file cut short ends, inside its last record: the failure
+// of reading that record, or nothing when the file ends whole.
+std::optional<Error> EndCutShort(TextFile file) {
+  std::optional<TextFile> last;  // just after the last record's name line
+  std::string last_name;
+  while (!file.AtEnd()) {
+    const std::string_view line = file.WholeLine();
+    if (!line.empty() && line.front() == '*') {
+      last_name = line.substr(1);
+      last = file;
+    }
+  }
+  if (!last) return std::nullopt;
+  CareerRecord record;
+  std::optional<Error> failure;
+  if (TryReadRecordBody(*last, last_name, record, failure) || !failure ||
+      failure->Message() != io_message::kEndOfFile) {
+    return std::nullopt;
+  }
+  return Error("the file ends early, at line " + std::to_string(failure->Line()) +
+                   ", inside the record of " + Quoted(last_name),
+               failure->File(), failure->Line());
+}
+
+}  // namespace
+
 CareerRecord ReadCareerRecord(TextFile file, const std::string& name) {
+  const TextFile whole = file;
   const std::string name_line = "*" + name;
   while (!file.AtEnd()) {
     if (file.WholeLine() == name_line) return ReadRecordBody(file, name);
   }
-  throw Error("There is no career " + Quoted(name) + " in " + Quoted(file.Name()), file.Name());
+  const std::string missing = "There is no career " + Quoted(name) + " in " + Quoted(file.Name());
+  // A record lost with the end of a file cut short is told where the file ends.
+  if (const std::optional<Error> cut = EndCutShort(whole))
+    throw Error(missing + ": " + cut->Message(), cut->File(), cut->Line());
+  throw Error(missing, file.Name());
 }
 
 CareerRecord ReadRecordBody(TextFile& file, const std::string& name) {

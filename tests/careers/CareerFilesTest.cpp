@@ -214,6 +214,12 @@ TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
        "ranger.car: There is no career \"Sc\\x1B[2Jout\\x07\" in \"ranger.car\""},
       {"a NUL in the name asked for", kRecords, std::string("Sc\0out", 6),
        "ranger.car: There is no career \"Sc\\0out\" in \"ranger.car\""},
+      // The file cut inside an earlier record: the career asked for was lost
+      // with its end, which the message places.
+      {"a career lost with the end of a file cut short", record.substr(0, record.find("0 xx")),
+       "Hunter",
+       "ranger.car:6: There is no career \"Hunter\" in \"ranger.car\": the file ends early, at "
+       "line 6, inside the record of \"Scout\""},
   };
   for (const auto& c : cases) {
     try {

@@ -48,7 +48,9 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const char* name) {
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
   box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: silver; }"));
-  box->viewport()->setCursor(Qt::ForbiddenCursor);
+  // The ordinary pointer of text: the sheet is live, and its lines can be
+  // selected and copied.
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return box;
 }
 
@@ -86,7 +88,7 @@ void BuildStats(QWidget* client, MainWindowLayout& layout) {
       MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
   layout.name_panel->setStyleSheet(
       QStringLiteral("QLabel { background: maroon; color: white; font-weight: bold; }"));
-  layout.name_panel->setCursor(Qt::ForbiddenCursor);
+  layout.name_panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   KeepColoursWhenDisabled(stats);
   QLabel* header = MakeLabel(
       stats, "HeaderLabel",
@@ -124,7 +126,6 @@ void BuildTexts(QWidget* client, MainWindowLayout& layout) {
   layout.skill_display->setFocusPolicy(Qt::NoFocus);  // Tab passes it by
   KeepColoursWhenDisabled(layout.skill_display);
   QFrame* description = MakePanel(client, "DescriptionPanel", {320, 192, 289, 193});
-  description->setCursor(Qt::ForbiddenCursor);
   layout.description_display = MakeTextBox(description, "DescriptionDisplay");
   KeepColoursWhenDisabled(layout.description_display);
 }

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -161,6 +162,20 @@ class KeysTest : public QObject {
     QVERIFY(s.prompter->abouts[0].contains(qVersion()));
     Find<QAction>(s.form1.get(), "DataFiles1")->trigger();
     QCOMPARE(s.prompter->folders_shown, QStringList{CHARGEN_DATA_DIR});
+  }
+
+  // The sheet looks live: the ordinary pointer, and texts that can be selected.
+  void theSheetHasTheOrdinaryPointer() {
+    Session s = Generated();
+    for (const char* name : {"SkillDisplay", "DescriptionDisplay"}) {
+      auto* box = Find<QPlainTextEdit>(s.form1.get(), name);
+      QVERIFY(box->viewport()->cursor().shape() != Qt::ForbiddenCursor);
+      QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+    auto* name_panel = Find<QLabel>(s.form1.get(), "NamePanel");
+    QVERIFY(name_panel->cursor().shape() != Qt::ForbiddenCursor);
+    QVERIFY(name_panel->textInteractionFlags() & Qt::TextSelectableByMouse);
+    s.prompter->exit_answers = {kYes};
   }
 
   // A failed save names its file.

@@ -186,9 +186,7 @@ int SheetCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     for (std::size_t i = 0; i < args.size(); ++i) {
       if (TakeFile(args[i], options_ended, files)) continue;
       if (args[i] != "--output") throw UsageError("unknown option \"" + args[i] + "\"");
-      run.Output = OptionValue(args, i);
-      if (run.Output.empty())
-        throw UsageError("--output needs a file or folder name, or - for standard output");
+      run.Output = OutputValue(args, i);
     }
     if (files.empty()) throw UsageError("name at least one character file");
     RefuseSheetsOverInput(run.Output, files, "name another file");

@@ -89,6 +89,13 @@ AdvancementChoices ParseAdvanceWhat(const std::string& what) {
 
 }  // namespace
 
+std::string OutputValue(const std::vector<std::string>& args, std::size_t& i) {
+  std::string output = OptionValue(args, i);
+  if (output.empty())
+    throw UsageError("--output needs a file or folder name, or - for standard output");
+  return output;
+}
+
 bool ParseRunOption(const std::vector<std::string>& args, std::size_t& i, CharacterRun& run) {
   const std::string& flag = args[i];
   if (flag == "--data") {
@@ -116,9 +123,7 @@ bool ParseRunOption(const std::vector<std::string>& args, std::size_t& i, Charac
       throw UsageError("--format is sheet or json, not \"" + format + "\"");
     }
   } else if (flag == "--output") {
-    run.Output = OptionValue(args, i);
-    if (run.Output.empty())
-      throw UsageError("--output needs a file or folder name, or - for standard output");
+    run.Output = OutputValue(args, i);
   } else if (flag == "--advance") {
     run.Advances.push_back(ParseAdvanceWhat(OptionValue(args, i)));
   } else {

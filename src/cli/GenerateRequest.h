@@ -46,6 +46,10 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args);
 // its value; returns false for any other argument. Throws UsageError.
 bool ParseRunOption(const std::vector<std::string>& args, std::size_t& i, CharacterRun& run);
 
+// The value of --output at args[i], moving i onto it. Throws UsageError for
+// none, or an empty one.
+std::string OutputValue(const std::vector<std::string>& args, std::size_t& i);
+
 // Checks what the shared options say together, and sets Data to the folder
 // the window reads unless --data was given. Throws UsageError.
 void FinishRun(CharacterRun& run);

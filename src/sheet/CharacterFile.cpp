@@ -12,6 +12,7 @@
 #include "model/QuotedText.h"
 #include "sheet/CharacterJson.h"
 #include "sheet/CharacterJsonMembers.h"
+#include "sheet/PlainFile.h"
 
 namespace chargen {
 
@@ -29,22 +30,8 @@ bool IsBlank(char c) {
 }  // namespace
 
 CharacterFileReader::CharacterFileReader(const std::filesystem::path& path) : name_(path.string()) {
-  // Not blocking: opening a pipe that no one writes would wait for ever.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd_ < 0) throw Error::FromErrno(errno, name_);
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
-    const int error = errno;
-    ::close(fd_);
-    throw Error::FromErrno(error, name_);
-  }
-  if (!S_ISREG(info.st_mode)) {
-    ::close(fd_);
-    throw Error(S_ISDIR(info.st_mode)
-                    ? "A folder, not a character file"
-                    : "Not a plain file: a pipe, a device or a socket is never read as a character",
-                name_);
-  }
+  off_t size = 0;
+  fd_ = OpenPlainFile(path, name_, "a character file", "a character", size);
   Begin();
 }
 

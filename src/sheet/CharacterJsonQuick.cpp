@@ -15,6 +15,7 @@
 #include "model/QuotedText.h"
 #include "sheet/CharacterJson.h"
 #include "sheet/CharacterJsonMembers.h"
+#include "sheet/JsonCursor.h"
 
 namespace chargen::character_json {
 
@@ -22,9 +23,9 @@ namespace {
 
 constexpr std::int64_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 
-class QuickReader {
+class QuickReader : JsonCursor {
  public:
-  explicit QuickReader(std::string_view text) : text_(text) {}
+  explicit QuickReader(std::string_view text) : JsonCursor(text) {}
 
   bool Read(Character& c) {
     if (!Take('{')) return false;
@@ -104,29 +105,6 @@ class QuickReader {
                           [&](const Exits&) { return ExitList(c.CareerExits, c.ExitCount); },
                       },
                       member.Field);
-  }
-
-  // A line end may stand only among blanks: a string holds none.
-  void Blanks() {
-    while (pos_ < text_.size()) {
-      const char c = text_[pos_];
-      if (c == '\n') {
-        ++lines_;
-      } else if (c != ' ' && c != '\r' && c != '\t') {
-        return;
-      }
-      ++pos_;
-    }
-  }
-
-  // Whether c comes next, after any blanks; taken when it does.
-  bool Take(char c) {
-    Blanks();
-    if (pos_ < text_.size() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
   }
 
   // A JSON string's bytes, with the escapes a plain text or a Latin-1 form
@@ -297,9 +275,6 @@ class QuickReader {
     return Take(']');
   }
 
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int lines_ = 0;
   std::string key_;
   std::string text_value_;
   std::string latin1_;

@@ -13,6 +13,7 @@
 #include "model/QuotedText.h"
 #include "sheet/CharacterJson.h"
 #include "sheet/CharacterJsonMembers.h"
+#include "sheet/PlainFile.h"
 #include "sheet/RecoveryFileMembers.h"
 #include "sheet/ReplacingFile.h"
 
@@ -232,24 +233,15 @@ std::vector<RecoveredCharacter> ReadRecoveryText(std::string text, std::string n
 
 std::vector<RecoveredCharacter> ReadRecoveryFile(const std::filesystem::path& path) {
   std::string name = path.string();
-  // Not blocking: opening a pipe that no one writes would wait for ever.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw Error::FromErrno(errno, name);
+  off_t size = 0;
+  const int fd = OpenPlainFile(path, name, "a recovery file", "a recovery file", size);
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) throw Error::FromErrno(errno, name);
-  if (!S_ISREG(info.st_mode)) {
-    throw Error(S_ISDIR(info.st_mode) ? "A folder, not a recovery file"
-                                      : "Not a plain file: a pipe, a device or a socket is never "
-                                        "read as a recovery file",
-                name);
-  }
   // Room for the whole file and one byte more, which shows where it ends; a
   // file that grows meanwhile is read no further than the most it may hold.
-  std::string text(std::min(static_cast<std::size_t>(info.st_size), kMostRecoveryBytes) + 1, '\0');
+  std::string text(std::min(static_cast<std::size_t>(size), kMostRecoveryBytes) + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == text.size()) {

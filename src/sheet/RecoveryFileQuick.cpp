@@ -8,14 +8,15 @@
 #include <string>
 
 #include "sheet/CharacterJsonMembers.h"
+#include "sheet/JsonCursor.h"
 
 namespace chargen::recovery_file {
 
 namespace {
 
-class QuickReader {
+class QuickReader : JsonCursor {
  public:
-  explicit QuickReader(std::string_view text) : text_(text) {}
+  explicit QuickReader(std::string_view text) : JsonCursor(text) {}
 
   bool Read(std::vector<RecoveredCharacter>& party) {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;  // as some editors begin
@@ -57,22 +58,6 @@ class QuickReader {
     return Take('}');
   }
 
-  void Blanks() {
-    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' ||
-                                   text_[pos_] == '\r' || text_[pos_] == '\t'))
-      ++pos_;
-  }
-
-  // Whether c comes next, after any blanks; taken when it does.
-  bool Take(char c) {
-    Blanks();
-    if (pos_ < text_.size() && text_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-
   // Whether the bytes of word come next, without blanks; taken when they do.
   bool Next(std::string_view word) {
     if (text_.size() - pos_ < word.size() || text_.substr(pos_, word.size()) != word) return false;
@@ -91,9 +76,6 @@ class QuickReader {
   bool Quoted(std::string_view word) { return Take('"') && Next(word) && Next("\""); }
 
   bool Key(std::string_view key) { return Quoted(key) && Take(':'); }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sheet/CharacterJsonMembers.h"
 #include "support/SampleCharacter.h"
 #include "support/ScratchFolder.h"
+#include "support/TextEdits.h"
 
 namespace chargen {
 namespace {
@@ -24,12 +25,7 @@ Character Karl() {
   return c;
 }
 
-// text with from replaced by to, which must be there.
-std::string With(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("no " + from + " in the sample");
-  return text.replace(at, from.size(), to);
-}
+using testing::With;
 
 // What reading text as the file c.json says is wrong.
 std::string Refusal(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "support/Child.h"
 #include "support/SampleCharacter.h"
 #include "support/ScratchFolder.h"
+#include "support/TextEdits.h"
 
 namespace chargen {
 namespace {
@@ -44,12 +45,7 @@ std::vector<RecoveredCharacter> OddParty() {
   };
 }
 
-// text with from replaced by to, which must be there.
-std::string With(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("no " + from + " in the sample");
-  return text.replace(at, from.size(), to);
-}
+using testing::With;
 
 // What reading text as the file r.json says is wrong.
 std::string Refusal(const std::string& text) {

@@ -43,7 +43,9 @@ void RememberSaveFolder(const QString& folder) {
 
 void RestorePartyShown(QDockWidget* dock) {
   dock->setVisible(Settings().value(kPartyShownKey, true).toBool());
-  QObject::connect(dock->toggleViewAction(), &QAction::toggled, dock,
+  // The user's choice only: a window that closes hides its dock too, which
+  // must not be remembered as a choice.
+  QObject::connect(dock->toggleViewAction(), &QAction::triggered, dock,
                    [](bool shown) { Settings().setValue(kPartyShownKey, shown); });
 }
 

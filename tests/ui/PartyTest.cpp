@@ -242,6 +242,16 @@ class PartyTest : public QObject {
       Find<QAction>(s.form1.get(), "ShowParty1")->trigger();
       QVERIFY(!Find<QDockWidget>(s.form1.get(), "PartyDock")->isVisible());
     }
+    // Closing a window hides its dock too, which is no choice of the user's.
+    Session closed = StartIn(CHARGEN_DATA_DIR, 1, /*keep_settings=*/true);
+    closed.form1->show();
+    Find<QAction>(closed.form1.get(), "ShowParty1")->trigger();  // shown again
+    closed.form1->close();
+    Session after_close = StartIn(CHARGEN_DATA_DIR, 1, /*keep_settings=*/true);
+    after_close.form1->show();
+    QVERIFY(Find<QDockWidget>(after_close.form1.get(), "PartyDock")->isVisible());
+    Find<QAction>(after_close.form1.get(), "ShowParty1")->trigger();  // hidden, by choice
+    after_close.form1.reset();
     Session again = StartIn(CHARGEN_DATA_DIR, 1, /*keep_settings=*/true);
     again.form1->show();
     QVERIFY(!Find<QDockWidget>(again.form1.get(), "PartyDock")->isVisible());
@@ -322,6 +332,7 @@ class PartyTest : public QObject {
     QProcess window;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", ToQt(data_home.string()));
+    environment.insert("XDG_CONFIG_HOME", ToQt((scratch_ / "config").string()));  // not the user's
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     window.setProcessEnvironment(environment);
     window.setWorkingDirectory(CHARGEN_DATA_DIR);

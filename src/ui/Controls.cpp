@@ -44,7 +44,9 @@ class DefaultOnEnter final : public QObject {
       return QObject::eventFilter(watched, event);
     for (QPushButton* button : box_->window()->findChildren<QPushButton*>()) {
       if (button->isDefault() && button->isEnabled() && button->isVisible()) {
-        button->click();
+        // Once this key is done with: the click hides the dialog, and the
+        // rest of the key must not reach the window behind it.
+        QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection);
         return true;
       }
     }

@@ -93,8 +93,10 @@ class KeysTest : public QObject {
     race->setFocus();
     race->lineEdit()->selectAll();
     QTest::keyClick(race->lineEdit(), Qt::Key_Return);
+    QTRY_VERIFY(form.Form2().isHidden());  // pressed once the key is done with
+    QTest::qWait(50);
+    QCOMPARE(form.PartySize(), before + 1);  // one character, and no dialog again
     QVERIFY(form.Form2().isHidden());
-    QCOMPARE(form.PartySize(), before + 1);
 
     form.activateWindow();
     Find<QPushButton>(&form, "AdvanceButton")->click();
@@ -102,7 +104,7 @@ class KeysTest : public QObject {
     career->setFocus();
     career->lineEdit()->selectAll();
     QTest::keyClick(career->lineEdit(), Qt::Key_Return);
-    QVERIFY(form.Form3().isHidden());
+    QTRY_VERIFY(form.Form3().isHidden());
     QCOMPARE(form.Character().CareerCount, 2);
     s.prompter->exit_answers = {kYes};
   }

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "model/ExitEntry.h"
 #include "sheet/CharacterSheet.h"
 #include "ui/Controls.h"
 
@@ -49,6 +50,13 @@ CharacterView ViewOf(const chargen::Character& c) {
   };
   view.description << Entries(c.Trappings, c.TrappingCount, "  ") << QString()
                    << QStringLiteral("Experience Points used: %1").arg(c.ExperienceUsed);
+  // Below what the window always showed, the rest of the sheet: where the
+  // character has been and where it may go.
+  view.description << QString() << QStringLiteral("Career Path:")
+                   << Entries(c.CareerPath, c.CareerCount, "  ") << QString()
+                   << QStringLiteral("Career Exits:");
+  for (int i = 1; i <= c.ExitCount; ++i)
+    view.description << ToQt("  " + std::string(chargen::ShownExit(c.CareerExits[i])));
   return view;
 }
 

@@ -25,7 +25,7 @@ struct CharacterView {
   // kProfileOrder.
   std::array<std::array<QString, chargen::kProfileOrder.size()>, 3> stats;
   QStringList skills;       // one a line, in the order learnt
-  QStringList description;  // identity, age, points, money, trappings, experience
+  QStringList description;  // identity, age, points, money, trappings, experience, careers
 };
 
 // The panels for character. Only the entries its counts say are in use show;

@@ -46,6 +46,8 @@ TForm1::TForm1(std::unique_ptr<chargen::Dice> dice, std::unique_ptr<Prompter> pr
   RestoreCheckMarks({controls_.complete_initial_career, controls_.aging,
                      controls_.starter_trappings, controls_.keep_trappings});
   RestorePartyShown(controls_.party_dock);
+  resize(sizeHint());  // with the dock or without it, as restored
+  CentreOnScreen(*this);
   last_save_folder_ = RememberedSaveFolder(QDir::homePath());
   form2_ = std::make_unique<TForm2>(*this, *this);
   form3_ = std::make_unique<TForm3>(*this, *this);

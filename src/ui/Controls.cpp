@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QWindow>
+#include <algorithm>
 
 #include "careers/Families.h"
 
@@ -132,6 +133,7 @@ QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int
                          Qt::WindowCloseButtonHint);
   dialog->setFont(WindowFont());
   dialog->resize(panel_size + 2 * kMargin, panel_size + 2 * kMargin);  // the window less its frame
+  dialog->setMinimumSize(dialog->size());
   auto* panel = new QFrame(dialog);
   panel->setObjectName("Panel1");
   panel->setGeometry(kMargin, kMargin, panel_size, panel_size);
@@ -148,9 +150,52 @@ void ShowOver(QWidget* dialog, QWidget* owner) {
     dialog->move(owner->frameGeometry().center() - dialog->rect().center());
     dialog->setProperty(kPlaced, true);
   }
+  KeepOnScreen(*dialog);
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+}
+
+namespace {
+
+// The frame a window manager adds, known only once the window is shown:
+// before that, room for a title bar and borders.
+QMargins FrameOf(const QWidget& window) {
+  if (window.isVisible()) {
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(),
+            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+  }
+  return {8, 40, 8, 8};
+}
+
+QRect AvailableArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window) {
+  const QRect area = AvailableArea(window);
+  window.move(area.center() - window.rect().center());
+  KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget& window) {
+  const QMargins frame = FrameOf(window);
+  const QRect area = AvailableArea(window).marginsRemoved(frame);
+  const QSize size = window.size().boundedTo(area.size()).expandedTo(window.minimumSize());
+  if (size != window.size()) window.resize(size);
+  // pos() is the frame's corner; the area is the inside's.
+  const QPoint inside = window.pos() + QPoint(frame.left(), frame.top());
+  const int x =
+      std::clamp(inside.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int y =
+      std::clamp(inside.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  window.move(x - frame.left(), y - frame.top());
 }
 
 QFont WindowFont() {

@@ -81,14 +81,23 @@ std::string Text(const QComboBox* box);
 QStringList SubcareerItems(const std::string& career);
 
 // Names and titles a dialog, sized to hold one square panel (Panel1) of
-// panel_size pixels 8 pixels in from its edges, and returns the panel.
+// panel_size pixels 8 pixels in from its edges, and no smaller, and returns
+// the panel.
 QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int panel_size);
 
 // Shows dialog, without waiting for it, in front of owner: the window
 // manager keeps it above owner (a click on owner does not bury it), and the
-// first opening centres it on owner. The dialog is no child of owner, so that
+// first opening centres it on owner, within the screen. The dialog is no child of owner, so that
 // disabling owner leaves the dialog working.
 void ShowOver(QWidget* dialog, QWidget* owner);
+
+// Centres window on its screen's available area, no larger than that area
+// leaves room for, frame and all.
+void CentreOnScreen(QWidget& window);
+
+// Shrinks window to the room its screen's available area leaves, and moves it
+// wholly into that area.
+void KeepOnScreen(QWidget& window);
 
 // The font every window uses: one that Linux has, in which the stats header
 // lines up with its columns.

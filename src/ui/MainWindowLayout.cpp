@@ -10,15 +10,38 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
+#include <algorithm>
 
+#include "ui/Anchors.h"
 #include "ui/CharacterView.h"
 #include "ui/Controls.h"
 
 namespace {
 
-constexpr int kClientWidth = 625;  // the window less its frame and menu
+// The window less its frame and menu, at its first size.
+constexpr int kClientWidth = 625;
 constexpr int kClientHeight = 441;
+// The grid's full width, and a few lines of each box above the buttons.
+constexpr QSize kSmallestClient(kClientWidth, 341);
+// Below that the client scrolls, in a window as small as this.
+constexpr QSize kSmallestView(160, 120);
+constexpr int kPartyWidth = 200;
+
+// The window's middle: it would have the size its controls were placed for.
+class ClientArea final : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
+};
+
+class PartyList final : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  QSize sizeHint() const override { return {kPartyWidth, QListWidget::sizeHint().height()}; }
+};
 
 constexpr std::array<const char*, 14> kColumnNames = {"M", "WS",  "BS", "S",   "T",  "W",  "I",
                                                       "A", "Dex", "Ld", "Int", "Cl", "WP", "Fel"};
@@ -82,7 +105,7 @@ QAction* MakeCommand(QMenu* menu, const char* name, const QString& caption,
   return action;
 }
 
-void BuildStats(QWidget* client, MainWindowLayout& layout) {
+void BuildStats(QWidget* client, Anchors* on_client, MainWindowLayout& layout) {
   QFrame* stats = MakePanel(client, "StatsPanel", {16, 16, 593, 161});
   layout.name_panel =
       MakeLabel(stats, "NamePanel", kUnbornCharacter, {16, 16, 561, 25}, Qt::AlignCenter);
@@ -118,16 +141,31 @@ void BuildStats(QWidget* client, MainWindowLayout& layout) {
       layout.stats[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = label;
     }
   }
+  // A wider window widens the name; the grid keeps its size in the middle.
+  on_client->Add(stats, kGrowsWide);
+  auto* in_stats = new Anchors(stats, stats->size());
+  for (QWidget* control : stats->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    in_stats->Add(control, control == layout.name_panel ? kGrowsWide : kKeepsCentred);
 }
 
-void BuildTexts(QWidget* client, MainWindowLayout& layout) {
-  QFrame* skills = MakePanel(client, "SkillsPanel", {16, 192, 289, 193});
-  layout.skill_display = MakeTextBox(skills, "SkillDisplay");
+// A panel holding one text box that grows with it.
+QPlainTextEdit* MakeTextPanel(QWidget* client, const char* panel_name, const char* box_name,
+                              QRect place) {
+  QFrame* panel = MakePanel(client, panel_name, place);
+  QPlainTextEdit* box = MakeTextBox(panel, box_name);
+  (new Anchors(panel, panel->size()))->Add(box, kGrows);
+  KeepColoursWhenDisabled(box);
+  return box;
+}
+
+// The two boxes share the window's width, and take all its height.
+void BuildTexts(QWidget* client, Anchors* on_client, MainWindowLayout& layout) {
+  layout.skill_display = MakeTextPanel(client, "SkillsPanel", "SkillDisplay", {16, 192, 289, 193});
   layout.skill_display->setFocusPolicy(Qt::NoFocus);  // Tab passes it by
-  KeepColoursWhenDisabled(layout.skill_display);
-  QFrame* description = MakePanel(client, "DescriptionPanel", {320, 192, 289, 193});
-  layout.description_display = MakeTextBox(description, "DescriptionDisplay");
-  KeepColoursWhenDisabled(layout.description_display);
+  on_client->Add(layout.skill_display->parentWidget(), {0, 0.5, 0, 1});
+  layout.description_display =
+      MakeTextPanel(client, "DescriptionPanel", "DescriptionDisplay", {320, 192, 289, 193});
+  on_client->Add(layout.description_display->parentWidget(), {0.5, 1, 0, 1});
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
@@ -137,8 +175,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   return button;
 }
 
-void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
-  QFrame* buttons = MakePanel(window.centralWidget(), "ButtonPanel", {0, 400, 625, 41}, false);
+// The buttons keep to the window's foot, Exit to its right.
+void BuildButtons(QMainWindow& window, QWidget* client, Anchors* on_client,
+                  MainWindowLayout& layout) {
+  QFrame* buttons = MakePanel(client, "ButtonPanel", {0, 400, 625, 41}, false);
+  on_client->Add(buttons, {0, 1, 1, 1});
   layout.new_button =
       MakeButton(buttons, "NewButton", QStringLiteral("&New Character"), {8, 9, 137, 25});
   layout.new_button->setDefault(true);
@@ -146,6 +187,7 @@ void BuildButtons(QMainWindow& window, MainWindowLayout& layout) {
       MakeButton(buttons, "AdvanceButton", QStringLiteral("&Advance Character"), {160, 9, 137, 25});
   layout.advance_button->setEnabled(false);
   layout.exit_button = MakeButton(buttons, "ExitButton", QStringLiteral("E&xit"), {520, 9, 97, 25});
+  (new Anchors(buttons, buttons->size()))->Add(layout.exit_button, kKeepsRight);
   // Enter presses the button that has the focus, and the default button
   // wherever else the focus is, as in a dialog.
   QPushButton* default_button = layout.new_button;
@@ -166,12 +208,15 @@ void BuildPartyDock(QMainWindow& window, MainWindowLayout& layout) {
   layout.party_dock->setObjectName("PartyDock");
   layout.party_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   layout.party_dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  layout.party_list = new QListWidget(layout.party_dock);
+  layout.party_list = new PartyList(layout.party_dock);
   layout.party_list->setObjectName("PartyList");
   layout.party_list->setSelectionMode(QAbstractItemView::SingleSelection);
-  layout.party_list->setMinimumWidth(200);
+  layout.party_list->setMinimumWidth(kSmallestView.width() / 2);
   layout.party_dock->setWidget(layout.party_list);
   window.addDockWidget(Qt::LeftDockWidgetArea, layout.party_dock);
+  // A third of a small screen at most, beside the client.
+  const int width = std::min(kPartyWidth, window.screen()->availableGeometry().width() / 3);
+  window.resizeDocks({layout.party_dock}, {width}, Qt::Horizontal);
 }
 
 void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
@@ -262,17 +307,26 @@ void BuildMenus(QMainWindow& window, MainWindowLayout& layout) {
 MainWindowLayout BuildMainWindowLayout(QMainWindow& window) {
   window.setObjectName("Form1");
   window.setFont(WindowFont());  // before any control: the labels size themselves by it
-  auto* client = new QWidget(&window);
-  client->setFixedSize(kClientWidth, kClientHeight);
-  window.setCentralWidget(client);
+  // The controls stand in a client of the size they were placed for, which
+  // grows with the window and scrolls in one smaller than it.
+  auto* area = new ClientArea(&window);
+  area->setObjectName("ClientArea");
+  area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);
+  area->setWidgetResizable(true);
+  area->setMinimumSize(kSmallestView);
+  auto* client = new QWidget;
+  client->setObjectName("Client");
+  client->resize(kClientWidth, kClientHeight);
+  client->setMinimumSize(kSmallestClient);
+  auto* on_client = new Anchors(client, client->size());
   MainWindowLayout layout;
-  BuildStats(client, layout);
-  BuildTexts(client, layout);
-  BuildButtons(window, layout);
+  BuildStats(client, on_client, layout);
+  BuildTexts(client, on_client, layout);
+  BuildButtons(window, client, on_client, layout);
+  area->setWidget(client);
+  window.setCentralWidget(area);
   BuildPartyDock(window, layout);
   BuildMenus(window, layout);
-  // The window is as large as its panels and the dock, no larger: it grows
-  // and shrinks as the dock is shown and hidden.
-  window.layout()->setSizeConstraint(QLayout::SetFixedSize);
   return layout;
 }

@@ -65,10 +65,13 @@ struct MainWindowLayout {
   QAction* data_files = nullptr;
 };
 
-// Builds the controls into window, whose size follows them: the stats panel,
-// the skills and description boxes and the button bar at their fixed places,
-// the party's dock on their left, and the File, Edit, Character, View,
+// Builds the controls into window, at the size they were placed for: the
+// stats panel, the skills and description boxes and the button bar at their
+// places, the party's dock on their left, and the File, Edit, Character, View,
 // Options and Help menus, as the window first shows them (no character; every command
 // that needs one off; Complete Initial Career and Aging Character checked).
-// Enter presses the focused button, or else New Character.
+// Enter presses the focused button, or else New Character. The window may be
+// resized: the name and the boxes grow with it, the grid keeps to the middle,
+// the buttons to the foot, and the panels scroll in a window made smaller
+// than they need.
 MainWindowLayout BuildMainWindowLayout(QMainWindow& window);

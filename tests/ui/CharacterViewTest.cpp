@@ -21,11 +21,25 @@ class CharacterViewTest : public QObject {
     c.TrappingCount = 1;
     chargen::testing::SetList(c.Skills, c.SkillCount, {"Dodge Blow", "Swim"});
     c.SkillCount = 0;
+    chargen::testing::SetCareers(c, {"Watchman", "Sergeant", "Captain"});
+    c.CareerCount = 2;
+    chargen::testing::SetList(c.CareerExits, c.ExitCount, {"Captain  War", "Spy  Rog"});
+    c.ExitCount = 1;
     const CharacterView view = ViewOf(c);
     QCOMPARE(view.skills, QStringList{});
     const qsizetype trappings = view.description.indexOf("Trappings:");
     QCOMPARE(view.description.mid(trappings),
-             (QStringList{"Trappings:", "  Sword", "", "Experience Points used: 0"}));
+             (QStringList{"Trappings:", "  Sword", "", "Experience Points used: 0", "",
+                          "Career Path:", "  Watchman", "  Sergeant", "",
+                          "Career Exits:", "  Captain"}));
+  }
+
+  // A career without exits shows "nil" under the exits, as the sheet does.
+  void aCareerWithoutExitsShowsNil() {
+    chargen::Character c = chargen::testing::SampleCharacter();
+    chargen::testing::SetList(c.CareerExits, c.ExitCount, {"nil"});
+    QCOMPARE(ViewOf(c).description.mid(ViewOf(c).description.indexOf("Career Exits:")),
+             (QStringList{"Career Exits:", "  nil"}));
   }
 
   // The advances row is current less initial, whatever the record's own

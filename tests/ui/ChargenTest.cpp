@@ -119,6 +119,49 @@ class ChargenTest : public QObject {
     QVERIFY(form.Form3().isHidden());
   }
 
+  // A larger window widens the name and grows the boxes, keeps the grid in
+  // the middle, the buttons at the foot and Exit at the right; back at its
+  // first size every control stands where it stood.
+  void theControlsFollowTheWindowsSize() {
+    Session s = StartIn(data_);
+    TForm1& form = *s.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.maximumWidth() > 2000 && form.maximumHeight() > 2000);
+    const QSize first = form.size();
+    QMap<QString, QRect> places;
+    for (QWidget* control : form.findChildren<QWidget*>())
+      places[control->objectName()] = control->geometry();
+
+    form.resize(first + QSize(200, 100));
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(825, 541));
+    const struct {
+      const char* name;
+      QRect place;
+    } grown[] = {
+        {"StatsPanel", {16, 16, 793, 161}},
+        {"NamePanel", {16, 16, 761, 25}},
+        {"MLabel", {116, 80, 41, 13}},
+        {"Bevel1", {116, 48, 561, 97}},
+        {"SkillsPanel", {16, 192, 389, 293}},
+        {"SkillDisplay", {16, 15, 357, 263}},
+        {"DescriptionPanel", {420, 192, 389, 293}},
+        {"DescriptionDisplay", {16, 15, 357, 263}},
+        {"ButtonPanel", {0, 500, 825, 41}},
+        {"NewButton", {8, 9, 137, 25}},
+        {"ExitButton", {720, 9, 97, 25}},
+    };
+    for (const auto& control : grown)
+      QCOMPARE(Find(&form, control.name)->geometry(), control.place);
+
+    form.resize(first);
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(625, 441));
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+      if (!control->objectName().isEmpty() && !control->objectName().startsWith("qt_"))
+        QCOMPARE(control->geometry(), places[control->objectName()]);
+    }
+  }
+
   void togglesEachOptionItsOwnCheckMarkOnly() {
     Session s = StartIn(data_);
     Find<QAction>(s.form1.get(), "KeepTrappings1")->trigger();
@@ -167,7 +210,13 @@ class ChargenTest : public QObject {
                                      "  Sword",
                                      "  Leather Jacket",
                                      "",
-                                     "Experience Points used: 500"};
+                                     "Experience Points used: 500",
+                                     "",
+                                     "Career Path:",
+                                     "  Watchman",
+                                     "",
+                                     "Career Exits:",
+                                     "  Sergeant"};
     QCOMPARE(LinesOf(Find<QPlainTextEdit>(&form, "DescriptionDisplay")), description);
 
     karl.MagickPoints = 3;

@@ -133,5 +133,11 @@ int main(int argc, char** argv) {
   main.ShowMember(1);
   saved = Save(main, pictures / "party.png") && saved;
   saved = SavePrintedSheet(main.Character(), pictures / "printed-sheet.png") && saved;
+
+  // Made larger, the window shows the whole description, career path and
+  // exits too.
+  main.resize(main.size() + QSize(120, 300));
+  QApplication::processEvents();
+  saved = Save(main, pictures / "larger-window.png") && saved;
   return saved ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-Anchors::Anchors(QWidget* container, QSize base) : QObject(container), container_(container), base_(base) {
+Anchors::Anchors(QWidget* container, QSize base)
+    : QObject(container), container_(container), base_(base) {
   container->installEventFilter(this);
 }
 
@@ -14,7 +15,9 @@ void Anchors::Add(QWidget* control, QRect place, Follow follow) {
   Place(anchored_.back(), container_->size());
 }
 
-void Anchors::Add(QWidget* control, Follow follow) { Add(control, control->geometry(), follow); }
+void Anchors::Add(QWidget* control, Follow follow) {
+  Add(control, control->geometry(), follow);
+}
 
 bool Anchors::eventFilter(QObject* watched, QEvent* event) {
   if (watched == container_ && event->type() == QEvent::Resize) PlaceAll(container_->size());

@@ -41,8 +41,8 @@ class SmallScreenTest : public QObject {
     VerifyOnScreen(form);
     QVERIFY(form.screen()->availableGeometry().width() < 640);  // the scale took
     auto* area = Find<QScrollArea>(&form, "ClientArea");
-    QList<QWidget*> controls{Find(&form, "NewButton"), Find(&form, "AdvanceButton"),
-                             Find(&form, "ExitButton"), Find(&form, "NamePanel"),
+    QList<QWidget*> controls{Find(&form, "NewButton"),    Find(&form, "AdvanceButton"),
+                             Find(&form, "ExitButton"),   Find(&form, "NamePanel"),
                              Find(&form, "SkillDisplay"), Find(&form, "DescriptionDisplay")};
     // The characteristics (the header is drawing only, crossed by the grid).
     for (QLabel* label : Find(&form, "StatsPanel")->findChildren<QLabel*>()) {

@@ -140,15 +140,20 @@ bool HoldsDataFiles(const std::filesystem::path& folder) {
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
-    const std::string extension = it->path().extension().string();
-    for (const char* data_extension : {".car", ".nam", ".skl"}) {
-      if (SameIgnoringCase(extension, data_extension)) return true;
-    }
+    if (IsDataFileName(it->path())) return true;
   }
   return false;
 }
 
 }  // namespace
+
+bool IsDataFileName(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  for (const char* data_extension : {".car", ".nam", ".skl"}) {
+    if (SameIgnoringCase(extension, data_extension)) return true;
+  }
+  return false;
+}
 
 std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
                                  const std::filesystem::path& program_folder) {

@@ -147,6 +147,10 @@ class CommandFiles final : public DataFiles {
 std::filesystem::path DataFolder(const std::filesystem::path& start_directory,
                                  const std::filesystem::path& program_folder);
 
+// Whether the file's name ends as a data file's does (.car, .nam, .skl, in any
+// letter case).
+bool IsDataFileName(const std::filesystem::path& file);
+
 // The folder of the running program.
 std::filesystem::path ProgramFolder();
 

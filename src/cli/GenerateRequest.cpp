@@ -1,5 +1,7 @@
 #include "cli/GenerateRequest.h"
 
+#include <sys/stat.h>
+
 #include "careers/DataFiles.h"
 #include "careers/Families.h"
 #include "model/CareerClasses.h"
@@ -87,6 +89,33 @@ AdvancementChoices ParseAdvanceWhat(const std::string& what) {
   return choices;
 }
 
+// Whether two paths name one file, through any link: same device, same inode.
+bool SameFile(const struct stat& one, const std::filesystem::path& other) {
+  struct stat info {};
+  return ::stat(other.c_str(), &info) == 0 && info.st_dev == one.st_dev &&
+         info.st_ino == one.st_ino;
+}
+
+// The output would replace a file the run reads, by any path or link to it: a
+// data file, or the rolls.
+void RefuseReplacingWhatIsRead(const CharacterRun& run) {
+  struct stat output {};
+  if (run.Output == "-" || ::stat(run.Output.c_str(), &output) != 0 || !S_ISREG(output.st_mode))
+    return;
+  auto refuse = [&](const std::string& what, const std::filesystem::path& read) {
+    throw UsageError("--output " + Quoted(run.Output) + " is " + what + " " +
+                     Quoted(read.string()) + ", which the run reads: name another file");
+  };
+  if (run.RollsFile && *run.RollsFile != "-" && SameFile(output, *run.RollsFile))
+    refuse("the rolls file", *run.RollsFile);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(run.Data, error), end; !error && it != end;
+       it.increment(error)) {
+    if (IsDataFileName(it->path()) && SameFile(output, it->path()))
+      refuse("the data file", it->path());
+  }
+}
+
 }  // namespace
 
 std::string OutputValue(const std::vector<std::string>& args, std::size_t& i) {
@@ -140,6 +169,7 @@ void FinishRun(CharacterRun& run) {
   if (!std::filesystem::is_directory(run.Data, error)) {
     throw UsageError("the data folder \"" + run.Data.string() + "\" does not exist");
   }
+  RefuseReplacingWhatIsRead(run);
 }
 
 GenerateRequest ParseGenerate(const std::vector<std::string>& args) {

@@ -152,6 +152,37 @@ TEST_F(GenerateTest, FailsWithoutLeavingAHalfWrittenFile) {
             2);
 }
 
+// --output that names a file the run reads, by any path or link to it, is
+// refused before anything is written, and the file stays as it was.
+TEST_F(GenerateTest, NeverReplacesAFileItReads) {
+  const std::filesystem::path data = folder_ / "data";
+  const std::filesystem::path rolls = folder_ / "rolls.txt";
+  std::ofstream(rolls) << "1 2 3\n";
+  std::filesystem::create_symlink(data / "warrior.car", folder_ / "link.txt");
+  std::filesystem::create_hard_link(data / "rogue.car", folder_ / "hard.txt");
+  const std::string before = Read(data / "warrior.car");
+  const struct {
+    std::vector<std::string> args;
+    std::string read;
+  } cases[] = {
+      {{"--output", (data / "warrior.car").string()}, "the data file"},
+      {{"--output", (data / ".." / "data" / "./warrior.car").string()}, "the data file"},
+      {{"--output", (folder_ / "link.txt").string()}, "the data file"},
+      {{"--output", (folder_ / "hard.txt").string()}, "the data file"},
+      {{"--rolls", rolls.string(), "--output", rolls.string()}, "the rolls file"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (args.front() != "--rolls") args.insert(args.begin(), {"--seed", "1"});
+    const Result result = Generate(args);
+    EXPECT_EQ(result.status, 2) << c.args.back();
+    EXPECT_NE(result.err.find("is " + c.read), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("which the run reads: name another file"), std::string::npos);
+  }
+  EXPECT_EQ(Read(data / "warrior.car"), before);
+  EXPECT_EQ(Read(rolls), "1 2 3\n");
+}
+
 TEST_F(GenerateTest, AdvancesEveryCharacterAsAsked) {
   std::ofstream(folder_ / "data" / "rogue.car", std::ios::binary)
       << "10 10 10 10 10 Beggar\r\n100 100 100 100 100 Smuggler\r\n"

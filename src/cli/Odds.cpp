@@ -14,6 +14,7 @@
 #include "model/CareerClasses.h"
 #include "model/Error.h"
 #include "model/Options.h"
+#include "model/QuotedText.h"
 #include "model/Races.h"
 #include "odds/CareerOdds.h"
 
@@ -48,10 +49,16 @@ void WriteChances(std::ostream& out, const std::vector<CareerChance>& chances,
   }
 }
 
+// A text of the data as JSON may hold it: a career named in Latin-1 is read
+// as Latin-1, as the window reads it.
+Json Text(const std::string& text) {
+  return AsUtf8(text);
+}
+
 Json ChancesJson(const std::vector<CareerChance>& chances) {
   Json list = Json::array();
   for (const CareerChance& chance : chances) {
-    list.push_back({{"career", chance.Career}, {"probability", chance.Probability}});
+    list.push_back({{"career", Text(chance.Career)}, {"probability", chance.Probability}});
   }
   return list;
 }
@@ -59,8 +66,8 @@ Json ChancesJson(const std::vector<CareerChance>& chances) {
 void InitialReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream& out) {
   const std::vector<CareerChance> careers = odds.InitialCareers(request.Race, request.CareerClass);
   if (request.Output == OddsRequest::Format::kJson) {
-    out << Json{{"race", request.Race},
-                {"class", request.CareerClass},
+    out << Json{{"race", Text(request.Race)},
+                {"class", Text(request.CareerClass)},
                 {"careers", ChancesJson(careers)}}
                .dump(2)
         << "\n";
@@ -93,7 +100,8 @@ int ExitsReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostream
     Json by_race = Json::object();
     for (std::size_t i = 0; i < kRacesByColumn.size(); ++i)
       by_race[kRacesByColumn[i]] = ChancesJson(basic[i]);
-    out << Json{{"career", place.Career}, {"exits", ChancesJson(exits)}, {"basic", by_race}}.dump(2)
+    out << Json{{"career", Text(place.Career)}, {"exits", ChancesJson(exits)}, {"basic", by_race}}
+               .dump(2)
         << "\n";
     return 0;
   }
@@ -119,11 +127,12 @@ void LongRunReport(const OddsRequest& request, odds::CareerOdds& odds, std::ostr
   if (request.Output == OddsRequest::Format::kJson) {
     Json shares = Json::array();
     for (const odds::CareerShare& share : run.Shares) {
-      shares.push_back({{"career", share.Career}, {"file", share.File}, {"share", share.Share}});
+      shares.push_back(
+          {{"career", Text(share.Career)}, {"file", Text(share.File)}, {"share", share.Share}});
     }
     Json files = Json::array();
     for (const odds::FileShare& file : run.Files)
-      files.push_back({{"file", file.File}, {"share", file.Share}});
+      files.push_back({{"file", Text(file.File)}, {"share", file.Share}});
     out << Json{{"careers", run.Careers}, {"shares", shares}, {"files", files}}.dump(2) << "\n";
     return;
   }

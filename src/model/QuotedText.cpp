@@ -61,6 +61,36 @@ bool AllPlain(const char* chars) {
 
 }  // namespace
 
+std::string AsUtf8(std::string_view text) {
+  bool well_formed = true;
+  for (std::size_t i = 0; i < text.size() && well_formed;) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x80) {
+      ++i;
+    } else if (c == 0xC2 && next >= 0x80 && next < 0xA0) {
+      i += 2;  // a C1 control, written as UTF-8
+    } else {
+      const std::size_t length = Utf8Length(text, i);
+      well_formed = length != 0;
+      i += length;
+    }
+  }
+  if (well_formed) return std::string(text);
+  std::string utf8;
+  utf8.reserve(text.size() * 2);
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c < 0x80) {
+      utf8 += byte;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return utf8;
+}
+
 bool IsPrintableUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     while (i + 8 <= text.size() && AllPlain(text.data() + i)) i += 8;

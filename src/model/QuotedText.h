@@ -18,6 +18,11 @@ std::string Quoted(std::string_view text);
 // a text that Escaped leaves as it is, but for backslashes.
 bool IsPrintableUtf8(std::string_view text);
 
+// The text as UTF-8, as the window shows it: itself when it is well-formed
+// UTF-8 (controls and all), else each byte read as Latin-1, so that a data
+// file in either encoding reads right ("W\xE4chter" gives "Wächter").
+std::string AsUtf8(std::string_view text);
+
 // The first control character text holds, as "U+0007": a C0 byte, DEL, or a
 // C1 control written as UTF-8 (C2 80 to C2 9F); empty when it holds none.
 // Bytes that are no UTF-8 are passed over, so a lone Latin-1 byte 0x85 is no

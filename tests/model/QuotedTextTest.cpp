@@ -52,4 +52,21 @@ TEST(QuotedText, FindsEveryByteThatNeedsAnEscapeInALongText) {
 }
 
 }  // namespace
+// Well-formed UTF-8 stays as it is, controls and all; any other text is read
+// byte for byte as Latin-1, as the window reads it.
+TEST(QuotedText, ReadsTextAsUtf8OrElseLatin1) {
+  const struct {
+    std::string text, utf8;
+  } cases[] = {
+      {"Pikeman", "Pikeman"},
+      {"Pikem\xC3\xA4n", "Pikem\xC3\xA4n"},
+      {"Pikem\xE4n", "Pikem\xC3\xA4n"},
+      {"a\tb\xC2\x85", "a\tb\xC2\x85"},                        // a tab and a C1 control, in UTF-8
+      {"\xC3\xA4 and \xE4", "\xC3\x83\xC2\xA4 and \xC3\xA4"},  // one stray byte: all Latin-1
+      {"\xE2\x82", "\xC3\xA2\xC2\x82"},                        // a sequence cut short
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AsUtf8(c.text), c.utf8) << Escaped(c.text);
+}
+
 }  // namespace chargen

@@ -141,5 +141,30 @@ TEST_F(OddsCommandTest, JsonHasTheFieldsOfEachReport) {
   EXPECT_TRUE(third["files"][0].contains("share"));
 }
 
+// A career named in Latin-1 reads as Latin-1 in every JSON report, as the
+// window shows it, and one in UTF-8 stays UTF-8.
+TEST_F(OddsCommandTest, JsonReadsALatin1CareerAsTheWindowDoes) {
+  using Json = nlohmann::json;
+  for (const auto& [name, content] : testing::OddsContents()) {
+    std::string edited = content;
+    for (std::size_t at = 0; (at = edited.find("Mercenary", at)) != std::string::npos; ++at)
+      edited.replace(at, 9, "M\xE9rcenary");
+    for (std::size_t at = 0; (at = edited.find("Soldier", at)) != std::string::npos; ++at)
+      edited.replace(at, 7, "Sold\xC3\xA4t");
+    Write(name, edited);
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--format", "json"},
+                                               {"--career", "Sold\xC3\xA4t", "--format", "json"},
+                                               {"--long-run", "--format", "json"}}) {
+    const Result result = Run("odds", args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string text = Json::parse(result.out).dump();
+    EXPECT_NE(text.find("Sold\xC3\xA4t"), std::string::npos) << args.front();
+    if (args.front() != "--format") {  // the initial careers hold no mercenary
+      EXPECT_NE(text.find("M\xC3\xA9rcenary"), std::string::npos) << args.front();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chargen

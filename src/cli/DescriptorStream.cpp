@@ -1,5 +1,7 @@
 #include "cli/DescriptorStream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +61,54 @@ std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize size)
 int DescriptorBuffer::sync() {
   return Drain() ? 0 : -1;
 }
+
+class FileInput::Buffer : public std::streambuf {
+ public:
+  Buffer(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+  ~Buffer() override { ::close(fd_); }
+  Buffer(const Buffer&) = delete;
+  Buffer& operator=(const Buffer&) = delete;
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw Error::FromErrno(errno, name_);
+      if (got == 0) return traits_type::eof();
+      setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+      return traits_type::to_int_type(*gptr());
+    }
+  }
+
+ private:
+  int fd_;
+  std::string name_;
+  std::array<char, 1 << 16> buffer_;
+};
+
+namespace {
+
+int OpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Error::FromErrno(errno, path);
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw Error::FromErrno(EISDIR, path);
+  }
+  return fd;
+}
+
+}  // namespace
+
+FileInput::FileInput(const std::string& path)
+    : std::istream(nullptr), buffer_(std::make_unique<Buffer>(OpenForReading(path), path)) {
+  rdbuf(buffer_.get());
+}
+
+FileInput::~FileInput() = default;
 
 std::string StreamFailure(const std::ostream& stream) {
   if (const auto* buffer = dynamic_cast<const DescriptorBuffer*>(stream.rdbuf());

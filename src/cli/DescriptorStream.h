@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -30,6 +32,20 @@ class DescriptorBuffer : public std::streambuf {
   int fd_;
   int error_ = 0;
   std::array<char, 1 << 16> buffer_;
+};
+
+// A file opened by name for reading, through a buffer that throws Error (the
+// system's reason and the file's name) when a read fails, so that a source
+// that cannot be read is told, never taken for its end. Opening throws Error
+// for a file that cannot be opened, or a folder.
+class FileInput : public std::istream {
+ public:
+  explicit FileInput(const std::string& path);
+  ~FileInput() override;
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
 };
 
 // Why a write to the stream failed: the system's reason where the stream

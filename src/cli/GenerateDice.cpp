@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "cli/DescriptorStream.h"
 #include "cli/RollSources.h"
 #include "model/Error.h"
 
@@ -27,8 +27,7 @@ std::unique_ptr<Dice> OpenRolls(const std::string& rolls_file, std::istream& in)
         &in != &std::cin || (::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode));
     return std::make_unique<StreamDice>(in, "standard input", counted);
   }
-  auto file = std::make_unique<std::ifstream>(rolls_file, std::ios::binary);
-  if (!*file) throw Error::FromErrno(errno, rolls_file);
+  auto file = std::make_unique<FileInput>(rolls_file);
   std::error_code error;
   const bool counted = std::filesystem::is_regular_file(rolls_file, error);
   return std::make_unique<StreamDice>(std::move(file), rolls_file, counted);

@@ -1,6 +1,7 @@
 #include "model/Error.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace chargen {
 
@@ -31,22 +32,24 @@ std::string MessageForErrno(int error_number) {
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-    case ELOOP:
       return io_message::kInvalidFilename;
+    case ELOOP:
+      return io_message::kLinkLoop;
+    case EISDIR:
+      return io_message::kIsAFolder;
     case EMFILE:
     case ENFILE:
       return io_message::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
       return io_message::kAccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
       return io_message::kDiskFull;
     default:
-      return "I/O error " + std::to_string(error_number);
+      return std::strerror(error_number);
   }
 }
 

@@ -129,8 +129,7 @@ void RemoveNewFilesOnSignals() {
 }
 
 std::string WriteFailureMessage(int error_number) {
-  const std::string message = MessageForErrno(error_number);
-  return message.rfind("I/O error ", 0) == 0 ? std::strerror(error_number) : message;
+  return MessageForErrno(error_number);
 }
 
 }  // namespace chargen

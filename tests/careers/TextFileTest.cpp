@@ -150,7 +150,7 @@ TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
   } cases[] = {
       {"a missing file", folder_, "rogue.car", "File not found"},
       {"a missing folder", folder_ / "nowhere", "rogue.car", "File not found"},
-      {"a folder in place of the file", folder_, "warrior.car", "File access denied"},
+      {"a folder in place of the file", folder_, "warrior.car", "Is a folder, not a file"},
       {"a name too long for the system", folder_, std::string(300, 'x'), "Invalid filename"},
   };
   for (const auto& c : cases) {
@@ -296,7 +296,9 @@ TEST(ErrorMessages, MapTheSystemErrors) {
   EXPECT_EQ(MessageForErrno(EMFILE), "Too many open files");
   EXPECT_EQ(MessageForErrno(EACCES), "File access denied");
   EXPECT_EQ(MessageForErrno(ENOSPC), "Disk full");
-  EXPECT_EQ(MessageForErrno(EIO), "I/O error 5");
+  EXPECT_EQ(MessageForErrno(EISDIR), "Is a folder, not a file");
+  EXPECT_EQ(MessageForErrno(ELOOP), "Symbolic links that loop");
+  EXPECT_EQ(MessageForErrno(EIO), "Input/output error");
 }
 
 }  // namespace

@@ -30,6 +30,27 @@ TEST_F(GenerateTest, ReplaysTheLoggedRolls) {
   EXPECT_EQ(replayed.err, "");
 }
 
+// A rolls file that cannot be read is told with its name and the system's
+// reason, exit 1, and the output it was to make is not left half-written.
+TEST_F(GenerateTest, TellsARollsFileThatCannotBeRead) {
+  std::filesystem::create_directories(folder_ / "rolls-folder");
+  std::filesystem::create_directories(folder_ / "out");
+  const struct {
+    std::string rolls, message;
+  } cases[] = {
+      {(folder_ / "rolls-folder").string(), "Is a folder, not a file"},
+      {"/proc/self/mem", "Input/output error"},  // opens, then fails to read
+      {(folder_ / "none.txt").string(), "File not found"},
+  };
+  for (const auto& c : cases) {
+    const Result result =
+        Generate({"--rolls", c.rolls, "--output", (folder_ / "out" / "party.txt").string()});
+    EXPECT_EQ(result.status, 1) << c.rolls;
+    EXPECT_EQ(result.err, "chargen: " + c.rolls + ": " + c.message + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(folder_ / "out")) << c.rolls;
+  }
+}
+
 TEST_F(GenerateTest, TakesDiceRolledAtTheTable) {
   // Human, female, the profile, gold, a single name, four skills, the career.
   std::string rolls;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QtGlobal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,29 @@
 #include "cli/CommandLine.h"
 #include "model/Dice.h"
 #include "ui/Chargen.h"
+
+namespace {
+
+// Qt's messages while the window's platform starts. A fatal one (no display
+// answers, no such platform) becomes one line and exit status 1, where Qt
+// would print a page and abort; the others are shown once the window is up.
+QStringList& HeldMessages() {
+  static QStringList held;
+  return held;
+}
+
+void StartUpMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) {
+    HeldMessages() << message;
+    return;
+  }
+  const QString reason =
+      HeldMessages().isEmpty() ? message.section(QLatin1Char('\n'), 0, 0) : HeldMessages().first();
+  std::cerr << "chargen: the window cannot start: " << reason.toLocal8Bit().constData() << "\n";
+  std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Without a display Qt would abort with a page about its plugins.
@@ -19,7 +43,10 @@ int main(int argc, char** argv) {
     std::cerr << missing << "\n";
     return 1;
   }
+  qInstallMessageHandler(StartUpMessage);
   QApplication application(argc, argv);
+  qInstallMessageHandler(nullptr);
+  for (const QString& message : HeldMessages()) qWarning().noquote() << message;
   application.setApplicationName("VRKL Character Generator");
   // Seeded once, from the clock, for the whole run.
   TForm1 form1(std::make_unique<chargen::SeededDice>(chargen::SeededDice::ClockSeed()),

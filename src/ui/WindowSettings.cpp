@@ -1,16 +1,45 @@
 #include "ui/WindowSettings.h"
 
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <iostream>
 #include <vector>
 
 namespace {
 
+// Whether the settings file can be read without waiting: absent, or a
+// regular file. A FIFO there would hold the window before it ever showed.
+bool SettingsFileIsSafe(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
 QSettings Settings() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"),
-                   QStringLiteral("chargen"));
+  static const bool safe = [] {
+    // Where the settings are, learnt from settings of a name that no file has:
+    // the settings' own constructor already opens their file.
+    const QString probe = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("VRKL"), QStringLiteral("chargen.where"))
+                              .fileName();
+    const QString path = QFileInfo(probe).dir().filePath(QStringLiteral("chargen.ini"));
+    if (SettingsFileIsSafe(path)) return true;
+    std::cerr << "chargen: the settings file " << QFile::encodeName(path).constData()
+              << " is not a regular file: it is neither read nor written, and this run "
+                 "remembers nothing\n";
+    return false;
+  }();
+  if (safe) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VRKL"),
+                     QStringLiteral("chargen"));
+  }
+  // A name no file can have: the settings live in memory for this run alone.
+  return QSettings(QStringLiteral("/dev/null/chargen.ini"), QSettings::IniFormat);
 }
 
 const QString kLastSaveFolderKey = QStringLiteral("LastSaveFolder");

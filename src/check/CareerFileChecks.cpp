@@ -52,9 +52,9 @@ RecordTexts Placed(const CareerRecord& record, const std::string& file, int name
   placed.Skills.reserve(record.Skills.size());
   placed.Trappings.reserve(record.Trappings.size());
   for (const ChanceEntry& skill : record.Skills)
-    placed.Skills.push_back({skill.Text, file, skill.Line});
+    placed.Skills.push_back({skill.Text, file, skill.Line, skill.Chance});
   for (const ChanceEntry& trapping : record.Trappings)
-    placed.Trappings.push_back({trapping.Text, file, trapping.Line});
+    placed.Trappings.push_back({trapping.Text, file, trapping.Line, trapping.Chance});
   return placed;
 }
 

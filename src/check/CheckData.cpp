@@ -32,7 +32,9 @@ DataReport CheckData(const DataFiles& files) {
     report.Add(UntaughtSkills(list_skills, texts));
   }
   report.Add(LookAlikes(list_skills, texts));
+  report.Add(KnownSynonyms(list_skills, texts));
   report.Add(MissilesWithoutAmmunition(texts));
+  report.Add(UnreadReadingMatter(texts));
   return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <numeric>
 #include <set>
 #include <string_view>
@@ -114,6 +115,10 @@ std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trappi
     if ((weapons >> kind & 1) != 0) needed.push_back(kinds[kind].Ammunition);
   }
   return needed;
+}
+
+bool IsAmmunition(const std::string& trapping) {
+  return HasAnyWord(trapping, kAmmunitionWords);
 }
 
 bool IsAmmunitionOf(const std::string& trapping, const std::vector<std::string>& words) {
@@ -243,6 +248,70 @@ std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& r
         break;  // one finding a weapon
       }
     }
+  }
+  return findings;
+}
+
+namespace {
+
+const std::vector<std::string> kReadingMatterWords = {
+    "book",     "books",     "spellbook", "grimoire", "ledger",     "ledgers", "scroll",
+    "scrolls",  "writing",   "quill",     "quills",   "ink",        "inks",    "parchment",
+    "vellum",   "almanac",   "breviary",  "psalter",  "prayerbook", "journal", "logbook",
+    "songbook", "pamphlets", "tracts",    "map",      "maps",       "chart",   "charts"};
+
+const std::string kReadingAndWriting = "Reading and Writing";
+
+// Pairs that name one thing in other words; the first is the one to keep.
+const std::vector<std::pair<std::string, std::string>> kSynonyms = {
+    {"Charm", "Smooth Talk"},         {"Physic", "Drug Making"},
+    {"Distilling", "Chemistry"},      {"Crystal Ball", "Crystal Orb"},
+    {"Hand Mirror", "Looking Glass"}, {"Scales and Weights", "Merchant's Scales"},
+};
+
+}  // namespace
+
+bool IsReadingMatter(const std::string& trapping) {
+  return HasAnyWord(trapping, kReadingMatterWords);
+}
+
+std::vector<Finding> UnreadReadingMatter(const std::vector<RecordTexts>& records) {
+  std::vector<Finding> findings;
+  for (const RecordTexts& record : records) {
+    const bool taught =
+        std::any_of(record.Skills.begin(), record.Skills.end(), [](const PlacedText& skill) {
+          return skill.Text == kReadingAndWriting && skill.Chance >= 100;
+        });
+    if (taught) continue;
+    const auto book =
+        std::find_if(record.Trappings.begin(), record.Trappings.end(),
+                     [](const PlacedText& trapping) { return IsReadingMatter(trapping.Text); });
+    if (book == record.Trappings.end()) continue;
+    findings.push_back(Warning(*book, Quoted(record.Career) + " gives " + Quoted(book->Text) +
+                                          " but does not teach " + Quoted(kReadingAndWriting) +
+                                          " at 100"));
+  }
+  return findings;
+}
+
+std::vector<Finding> KnownSynonyms(const std::vector<PlacedText>& skill_lists,
+                                   const std::vector<RecordTexts>& records) {
+  // Where each text first stands.
+  std::map<std::string, const PlacedText*> first;
+  auto note = [&first](const PlacedText& text) { first.emplace(text.Text, &text); };
+  for (const PlacedText& skill : skill_lists) note(skill);
+  for (const RecordTexts& record : records) {
+    for (const PlacedText& skill : record.Skills) note(skill);
+    for (const PlacedText& trapping : record.Trappings) note(trapping);
+  }
+  std::vector<Finding> findings;
+  for (const auto& [kept, other] : kSynonyms) {
+    const auto stands = first.find(kept);
+    const auto also = first.find(other);
+    if (stands == first.end() || also == first.end()) continue;
+    findings.push_back(Warning(*also->second, Quoted(other) + " names what " + Quoted(kept) + " (" +
+                                                  Where(*stands->second) +
+                                                  ") names: one thing, one name"));
   }
   return findings;
 }

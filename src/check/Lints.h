@@ -1,7 +1,8 @@
 #pragma once
 
 // Checks of the data that no rule enforces but that a game master would want
-// told: skills no career teaches, look-alike spellings, bows without arrows.
+// told: skills no career teaches, look-alike spellings and known synonyms,
+// bows without arrows, books without letters.
 
 #include <string>
 #include <vector>
@@ -41,8 +42,28 @@ std::vector<Finding> MissilesWithoutAmmunition(const std::vector<RecordTexts>& r
 // (each entry the words any one of which will do); empty for no missile weapon.
 std::vector<std::vector<std::string>> AmmunitionNeeded(const std::string& trapping);
 
+// Whether the trapping is ammunition (arrows, bolts, stones, shot...), not a
+// weapon, though its name may name the weapon: "Crossbow Bolts - 20".
+bool IsAmmunition(const std::string& trapping);
+
 // Whether the trapping is ammunition that one of words names.
 bool IsAmmunitionOf(const std::string& trapping, const std::vector<std::string>& words);
+
+// Whether the trapping is reading matter, by the words of its name (whole
+// words, any case): book, books, spellbook, grimoire, ledger(s), scroll(s),
+// writing, quill(s), ink(s), parchment, vellum, almanac, breviary, psalter,
+// prayerbook, journal, logbook, songbook, pamphlets, tracts, map(s), chart(s).
+bool IsReadingMatter(const std::string& trapping);
+
+// A career that hands out reading matter but does not teach "Reading and
+// Writing" at 100: its character may hold a book it cannot read.
+std::vector<Finding> UnreadReadingMatter(const std::vector<RecordTexts>& records);
+
+// Two skills, or two trappings, that name one thing in other words ("Crystal
+// Ball" and "Crystal Orb"), from a small table of such pairs: a character
+// could hold both. The later one is reported, where it first stands.
+std::vector<Finding> KnownSynonyms(const std::vector<PlacedText>& skill_lists,
+                                   const std::vector<RecordTexts>& records);
 
 // The text with letter case, spacing and punctuation gone: "Rope - 10 yards"
 // gives "rope10yards".

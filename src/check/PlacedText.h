@@ -13,6 +13,7 @@ struct PlacedText {
   std::string Text;
   std::string File;  // as the file was found
   int Line = 0;
+  int Chance = 0;  // a record's entry: its chance in 100; a list's: 0
 };
 
 // A career record's skills and trappings, each where it stands.

@@ -274,7 +274,8 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
 }
 
 // Legal data that is surely not meant: a skill no career teaches, one skill or
-// trapping spelt two ways, a missile weapon without ammunition.
+// trapping spelt two ways or named twice, a missile weapon without
+// ammunition, a book without letters.
 TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
   const std::string scheme = "0 10 0 0 1 0 0 0 0 0 0 0 0 0";
   // Line 5 is the veteran's first skill, line 7 its first trapping.
@@ -346,6 +347,26 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
            "50 Bow or Crossbow\r\n10 Arrows or Bolts - 20\r\n50 Sling\r\n50 Sling Stones - 20\r\n"
            "50 Arquebus\r\n50 Powder and Shot - 20\r\n50 Longbow\r\n50 Quiver of Arrows\r\n"),
        {}},
+      // Reading matter needs letters taught in the same record, and at 100.
+      {"advanced.car",
+       veteran("50 Swim\r\n", "50 Rope\r\n50 Ledger\r\n50 Writing Kit\r\n"),
+       {"advanced.car:8: warning: \"Veteran\" gives \"Ledger\" but does not teach \"Reading "
+        "and Writing\" at 100"}},
+      {"advanced.car",
+       veteran("99 Reading and Writing\r\n", "50 Book of Hours\r\n"),
+       {"advanced.car:7: warning: \"Veteran\" gives \"Book of Hours\" but does not teach "
+        "\"Reading and Writing\" at 100"}},
+      {"advanced.car",
+       veteran("100 Reading and Writing\r\n", "50 Sea Charts\r\n50 Bookish Air\r\n"),
+       {}},
+      // A known synonym of a skill or trapping held elsewhere, where it first
+      // stands.
+      {"advanced.car",
+       veteran("50 Smooth Talk\r\n50 Charm\r\n", "50 Looking Glass\r\n50 Hand Mirror\r\n"),
+       {"advanced.car:5: warning: \"Smooth Talk\" names what \"Charm\" (advanced.car:6) names: "
+        "one thing, one name",
+        "advanced.car:8: warning: \"Looking Glass\" names what \"Hand Mirror\" (advanced.car:9) "
+        "names: one thing, one name"}},
       // Ammunition in another record does not count.
       {"advanced.car",
        veteran("50 Swim\r\n", "50 Crossbow\r\n") + Record("Bolt Maker"),

@@ -21,30 +21,29 @@ struct Case {
   const char* err_md5;  // of standard error, where the roll log goes
 };
 
-// The JSON digests are of the character file, recorded when the JSON gained
-// the members a later advancement reads (scripts/digest-check says how the
-// change was checked); the sheets' and the roll logs' are as first recorded.
+// Recorded when the frozen copy became the data set as it was rewritten for
+// sense at the table (skills that fit the kit, exits a game master accepts,
+// names of one period): the copy changed, so every digest did.
 const Case kCases[] = {
     {"sheets",
      {"--seed", "1", "--count", "2000"},
-     "bd9438adef0edfc74d18e0093f6a2c92",
+     "11be814468766af734d89a2323dfe3ee",
      "d41d8cd98f00b204e9800998ecf8427e"},
     {"json with advancements",
      {"--format", "json", "--seed", "1", "--count", "500", "--advance", "exit", "--advance",
       "basic"},
-     "0fcf25d45a540be980f5384061975193",
+     "492e2e0901df35f077d380fb01ca9e29",
      "d41d8cd98f00b204e9800998ecf8427e"},
     {"options, chosen classes, roll log",
      {"--seed", "3", "--count", "200", "--starter-trappings", "--no-aging", "--class", "Rogue",
       "--advance", "basic=Academic", "--advance", "exit", "--advance", "exit", "--log-rolls"},
-     "39d1dc077cd0258f8b7e4bf68196374b",
-     "079db0c4d3469c0081ea18896d787851"},
-    // Incomplete careers cannot be advanced: this digest is of the run before
-    // the parsed readers, with the same arguments.
+     "8ba349dea8f7e43eb30966a18455986c",
+     "0248760b6b05d8beadc17ba38d91af0c"},
+    // Incomplete careers cannot be advanced, so none is asked for.
     {"json, incomplete careers kept trappings",
      {"--format", "json", "--seed", "4", "--count", "300", "--no-complete-career",
       "--keep-trappings", "--race", "Elf"},
-     "75c0949570a68519a69ecdf4bba9473c",
+     "a240d1a312812d9816d76c26f8ddff4a",
      "d41d8cd98f00b204e9800998ecf8427e"},
 };
 

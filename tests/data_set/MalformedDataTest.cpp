@@ -231,8 +231,8 @@ std::vector<Case> Cases() {
        true,
        {},
        "The career \"Squire\" asks for 1000001 money dice, more than 1000000",
-       "warrior.car:48: The career \"Squire\" asks",
-       "warrior.car:48: error: The career \"Squire\" asks for 1000001 money dice, more than "
+       "warrior.car:49: The career \"Squire\" asks",
+       "warrior.car:49: error: The career \"Squire\" asks for 1000001 money dice, more than "
        "1000000"},
       {"an advance beyond reason",
        edit("warrior.car",

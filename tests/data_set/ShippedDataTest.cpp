@@ -1,10 +1,14 @@
-// The data files shipped in data/: checked, and soaked with long lives.
+// The data files shipped in data/: checked, soaked with long lives, and held
+// to every figure the README's data section states (this file is long for
+// that: each figure stands here once). CHARGEN_SHIPPED_DATA names another
+// folder to measure, for an author trying a change.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +20,7 @@
 #include "model/Error.h"
 #include "odds/CareerOdds.h"
 #include "odds/LongRun.h"
+#include "rules/NameLists.h"
 #include "rules/Skills.h"
 #include "sequences/Advancement.h"
 #include "sequences/Creation.h"
@@ -23,7 +28,12 @@
 namespace chargen {
 namespace {
 
-const FolderFiles kShipped(CHARGEN_DATA_DIR);
+const char* ShippedFolder() {
+  const char* other = std::getenv("CHARGEN_SHIPPED_DATA");
+  return other != nullptr ? other : CHARGEN_DATA_DIR;
+}
+
+const FolderFiles kShipped(ShippedFolder());
 
 TEST(ShippedData, PassesTheDataCheckWithoutAWord) {
   const DataReport report = CheckData(kShipped);
@@ -69,7 +79,7 @@ int StepsBetween(const Profile& before, const Profile& after) {
 TEST(ShippedData, HoldsThroughLongCareers) {
   constexpr int kCharacters = 1000;
   constexpr int kAdvancements = 25;
-  const CommandFiles files(CHARGEN_DATA_DIR);
+  const CommandFiles files(ShippedFolder());
   const std::vector<std::string> races = {"Human", "Elf", "Dwarf", "Halfling", "Gnome"};
   const std::vector<std::string> classes = {"Warrior", "Ranger", "Rogue", "Academic"};
   std::vector<std::pair<std::string, std::string>> kinds;
@@ -141,6 +151,10 @@ std::string Percent(double share) {
   return text;
 }
 
+double ShareOf(int count, std::size_t of) {
+  return of == 0 ? 0 : static_cast<double>(count) / static_cast<double>(of);
+}
+
 bool IsBasicFile(const std::string& file) {
   return file == "warrior.car" || file == "ranger.car" || file == "rogue.car" ||
          file == "academic.car" || file == "thieves.car" || file == "entertai.car" ||
@@ -149,7 +163,7 @@ bool IsBasicFile(const std::string& file) {
 
 // Every career record of the data, read once.
 struct ShippedRecords {
-  CommandFiles files{CHARGEN_DATA_DIR};
+  CommandFiles files{ShippedFolder()};
   odds::CareerOdds odds{files};
   std::vector<odds::CareerPlace> places = odds.AllCareers();
   std::map<odds::CareerPlace, CareerRecord> records;
@@ -219,6 +233,99 @@ TEST(ShippedData, OffersManyAdvancedAndMagickalCareers) {
   EXPECT_GE(kinds, 6);
   RecordProperty("advanced", advanced);
   RecordProperty("magickal_kinds", static_cast<int>(kinds));
+}
+
+// Names of one period: none that reads as of the last century, none with
+// associations a table would avoid.
+TEST(ShippedData, NamesAreOfOnePeriod) {
+  const std::set<std::string> avoided = {"Adolf",  "Heinz", "Horst", "Kurt",     "Dieter",
+                                         "Detlef", "Inge",  "Ute",   "Gabriele", "Brigitte"};
+  for (const NameList& list : kNameLists) {
+    for (const std::string& name : ListTexts(Shipped().files, list.File, 1)) {
+      EXPECT_EQ(avoided.count(name), 0u) << list.File << ": " << name;
+    }
+  }
+}
+
+// Two spellings of one name fall together: lower case, no "h" but a first one,
+// "ae" as "e", no last vowel ("Margarethe" and "Margarete", "Michael" and
+// "Michel", "Anna" and "Anne").
+std::string SpellingKey(const std::string& name) {
+  std::string lower;
+  for (const char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string key;
+  for (std::size_t i = 0; i < lower.size(); ++i) {
+    if (i > 0 && lower[i] == 'h') continue;
+    if (lower[i] == 'e' && !key.empty() && key.back() == 'a')
+      key.back() = 'e';
+    else
+      key += lower[i];
+  }
+  if (key.size() > 1 && std::string("aeiouy").find(key.back()) != std::string::npos) key.pop_back();
+  return key;
+}
+
+// One spelling per name, across all the lists of one gender.
+TEST(ShippedData, EachNameIsSpelledOneWay) {
+  using namespace name_list;
+  const std::vector<std::vector<NameList>> genders = {
+      {kHumanMale, kCompoundMale, kScholarMale, kDwarfMale},
+      {kHumanFemale, kCompoundFemale, kScholarFemale, kDwarfFemale}};
+  int clashes = 0;
+  for (const std::vector<NameList>& lists : genders) {
+    std::map<std::string, std::pair<std::string, std::string>> seen;  // key -> name, list
+    for (const NameList& list : lists) {
+      for (const std::string& name : ListTexts(Shipped().files, list.File, 1)) {
+        const auto [at, fresh] = seen.emplace(SpellingKey(name), std::pair{name, list.File});
+        if (fresh || at->second.first == name) continue;
+        ++clashes;
+        ADD_FAILURE() << list.File << ": " << name << " is " << at->second.second << ": "
+                      << at->second.first << " spelled another way";
+      }
+    }
+  }
+  RecordProperty("spelled_two_ways", clashes);
+}
+
+// Whether two names are one letter apart: one changed, added or dropped.
+bool OneLetterApart(const std::string& a, const std::string& b) {
+  if (a.size() == b.size()) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return differ == 1;
+  }
+  const std::string& shorter = a.size() < b.size() ? a : b;
+  const std::string& longer = a.size() < b.size() ? b : a;
+  if (longer.size() != shorter.size() + 1) return false;
+  std::size_t i = 0;
+  while (i < shorter.size() && shorter[i] == longer[i]) ++i;
+  return shorter.compare(i, std::string::npos, longer, i + 1, std::string::npos) == 0;
+}
+
+// Dwarf names vary: no ending of three letters on more than 8% of a list, and
+// at most ten pairs of names one letter apart.
+TEST(ShippedData, DwarfNamesVary) {
+  for (const NameList& list : {name_list::kDwarfMale, name_list::kDwarfFemale}) {
+    const std::set<std::string> names = ListTexts(Shipped().files, list.File, 1);
+    const std::vector<std::string> all(names.begin(), names.end());
+    std::map<std::string, int> endings;
+    for (const std::string& name : all) {
+      if (name.size() >= 3) ++endings[name.substr(name.size() - 3)];
+    }
+    std::pair<std::string, int> commonest{"", 0};
+    for (const auto& ending : endings) {
+      if (ending.second > commonest.second) commonest = ending;
+    }
+    int pairs = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (std::size_t j = i + 1; j < all.size(); ++j) pairs += OneLetterApart(all[i], all[j]);
+    }
+    EXPECT_LE(ShareOf(commonest.second, all.size()), 0.08) << list.File << ": -" << commonest.first;
+    EXPECT_LE(pairs, 10) << list.File;
+    RecordProperty(std::string(list.File) + "_commonest_ending",
+                   "-" + commonest.first + " " + Percent(ShareOf(commonest.second, all.size())));
+    RecordProperty(std::string(list.File) + "_pairs_one_letter_apart", pairs);
+  }
 }
 
 TEST(ShippedData, NameListsAreLong) {
@@ -307,9 +414,54 @@ TEST(ShippedData, ExitsMakeABalancedWeb) {
   RecordProperty("fewest_sources_of_a_magickal_level_1", static_cast<int>(fewest_magick));
 }
 
+// A magickal career's kind and level: "Cleric - Level 2" is of the kind
+// "Cleric", level 2; level 0 for any other career.
+struct Magick {
+  std::string Kind;
+  int Level = 0;
+};
+
+Magick MagickOf(const std::string& career) {
+  static const std::regex level(R"((.+) - Level ([1-4]))");
+  std::smatch match;
+  if (!std::regex_match(career, match, level)) return {};
+  return {match[1], std::stoi(match[2])};
+}
+
+bool IsClericOrDruid(const std::string& kind, const char* which) {
+  return kind.rfind(which, 0) == 0;
+}
+
+// The magickal kinds keep their order: another kind is entered only at its
+// Level 1, from any career; a level never leads back down its own kind; clerics
+// and druids never lead into each other.
+TEST(ShippedData, MagickalKindsKeepTheirOrder) {
+  int crossings = 0;
+  for (const auto& [place, record] : Shipped().records) {
+    const Magick from = MagickOf(place.Career);
+    for (const std::string& entry : record.Exits) {
+      if (entry == kNoExits || ExitFileCode(entry) != "Mag") continue;
+      const std::string target(ExitCareerName(entry));
+      const Magick to = MagickOf(target);
+      const std::string step = place.Career + " -> " + target;
+      if (to.Kind != from.Kind) {
+        EXPECT_EQ(to.Level, 1) << step << " enters another kind above its first level";
+        ++crossings;
+      } else {
+        EXPECT_GT(to.Level, from.Level) << step << " leads back down its own kind";
+      }
+      for (const auto& [one, other] : {std::pair{"Cle", "Dru"}, std::pair{"Dru", "Cle"}}) {
+        EXPECT_FALSE(IsClericOrDruid(from.Kind, one) && IsClericOrDruid(to.Kind, other)) << step;
+      }
+    }
+  }
+  RecordProperty("ways_into_another_kind_or_into_magick", crossings);
+}
+
 // Characters made at random and advanced by random exits spend their first 20
 // careers spread over the web: advanced careers at most 55% of the time, no
-// career above 4%, every career at least 0.1%.
+// career above 4%, every career at least 0.05% (a sensible exit wins over a
+// busier web).
 TEST(ShippedData, TheLongRunIsSpread) {
   const odds::LongRun run = odds::LongRunShares(Shipped().odds, 20);
   EXPECT_EQ(run.Unreached.size(), 0u);
@@ -321,7 +473,7 @@ TEST(ShippedData, TheLongRunIsSpread) {
   ASSERT_FALSE(run.Shares.empty());
   // Highest share first.
   EXPECT_LE(run.Shares.front().Share, 0.04) << run.Shares.front().Career;
-  EXPECT_GE(run.Shares.back().Share, 0.001) << run.Shares.back().Career;
+  EXPECT_GE(run.Shares.back().Share, 0.0005) << run.Shares.back().Career;
   RecordProperty("advanced_share", Percent(advanced));
   RecordProperty("highest", run.Shares.front().Career + " " + Percent(run.Shares.front().Share));
   RecordProperty("lowest", run.Shares.back().Career + " " + Percent(run.Shares.back().Share));
@@ -335,9 +487,12 @@ const std::set<std::string> kClothingWords = {
     "doublet", "jerkin",   "jacket",    "waistcoat", "smock",   "apron",  "leathers",
     "costume", "costumes", "motley",    "breeches",  "tights",  "hose",   "shawl"};
 const std::set<std::string> kWeaponWords = {
-    "weapon", "sword",   "axe",    "mace",    "dagger",   "knife",    "knives", "spear",
-    "pike",   "halberd", "lance",  "bow",     "crossbow", "sling",    "pistol", "arquebus",
-    "cudgel", "staff",   "rapier", "cutlass", "gauche",   "garrotte", "whip",   "dusters"};
+    "weapon",   "sword",      "axe",     "mace",         "dagger",     "knife",    "knives",
+    "spear",    "pike",       "halberd", "lance",        "bow",        "crossbow", "sling",
+    "pistol",   "arquebus",   "cudgel",  "staff",        "rapier",     "cutlass",  "gauche",
+    "garrotte", "whip",       "dusters", "flail",        "greatsword", "hatchet",  "maul",
+    "billhook", "smallsword", "club",    "quarterstaff", "dirk",       "falchion", "longbow",
+    "handgun",  "javelin",    "harpoon", "boathook",     "stiletto", "penknife"};
 // The tools of a trade: a craftsman's, a scholar's, a showman's, a beggar's.
 const std::set<std::string> kToolWords = {
     "tools",     "tool",      "kit",       "hammer",    "sledgehammer", "saw",      "chisels",
@@ -382,19 +537,28 @@ bool Names(const std::string& text, const std::set<std::string>& kind) {
                      [&](const std::string& word) { return kind.count(word) != 0; });
 }
 
-// New characters made with the default options (the class kit dropped when the
-// career is entered) are dressed and hold a weapon or a tool of their trade.
+// 2,000 new characters, all chosen at random, made with the default options
+// (the class kit dropped when the career is entered).
+const std::vector<Character>& NewCharacters() {
+  static const std::vector<Character> characters = [] {
+    std::vector<Character> made(2000);
+    for (std::size_t n = 0; n < made.size(); ++n) {
+      SeededDice dice(static_cast<std::uint64_t>(n) + 7);
+      ProgramValues program;
+      ResetCharacter(made[n], program);
+      RunCreation(made[n], CreationChoices{}, GenerationOptions{}, Shipped().files, dice);
+    }
+    return made;
+  }();
+  return characters;
+}
+
+// New characters are dressed and hold a weapon or a tool of their trade.
 TEST(ShippedData, NewCharactersAreDressedAndEquipped) {
-  constexpr int kCharacters = 2000;
   int dressed = 0;
   int equipped = 0;
   int both = 0;
-  for (int n = 0; n < kCharacters; ++n) {
-    SeededDice dice(static_cast<std::uint64_t>(n) + 7);
-    Character c;
-    ProgramValues program;
-    ResetCharacter(c, program);
-    RunCreation(c, CreationChoices{}, GenerationOptions{}, Shipped().files, dice);
+  for (const Character& c : NewCharacters()) {
     bool clothing = false;
     bool kit = false;
     for (int i = 1; i <= c.TrappingCount; ++i) {
@@ -405,10 +569,111 @@ TEST(ShippedData, NewCharactersAreDressedAndEquipped) {
     equipped += kit;
     both += clothing && kit;
   }
-  EXPECT_GE(both, kCharacters * 95 / 100);
-  RecordProperty("dressed", Percent(static_cast<double>(dressed) / kCharacters));
-  RecordProperty("weapon_or_tool", Percent(static_cast<double>(equipped) / kCharacters));
-  RecordProperty("both", Percent(static_cast<double>(both) / kCharacters));
+  const std::size_t made = NewCharacters().size();
+  EXPECT_GE(ShareOf(both, made), 0.95);
+  RecordProperty("dressed", Percent(ShareOf(dressed, made)));
+  RecordProperty("weapon_or_tool", Percent(ShareOf(equipped, made)));
+  RecordProperty("both", Percent(ShareOf(both, made)));
+}
+
+// Every skill of a weapon, and what counts as that weapon (a trapping's text,
+// any case; ammunition never counts).
+const std::vector<std::pair<std::string, std::regex>>& WeaponSkills() {
+  static const std::vector<std::pair<std::string, std::regex>> skills = [] {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"Pike Drill", R"(\bpike\b)"},
+        {"Halberd Drill", R"(\b(halberd|bill)\b)"},
+        {"Greatsword Drill", R"(\bgreatsword\b)"},
+        {"Flail Drill", R"(\bflail\b)"},
+        {"Tilting", R"(\blance\b)"},
+        {"Crossbow Drill", R"(\bcrossbow\b)"},
+        {"Longbow Drill", R"(\blongbow\b)"},
+        {"Fencing", R"(\b(rapier|smallsword)\b)"},
+        {"Knife Throwing", R"(\bthrowing knives\b)"},
+        {"Axe Throwing", R"(\bthrowing axes\b)"},
+        {"Whip Fighting", R"(\bwhip\b)"},
+        {"Garrotting", R"(\bgarrotte\b)"},
+        {"Handgun Drill", R"(\b(pistol|arquebus|handgun)s?\b)"},
+        {"Spec. Weapon - Sling", R"(\bsling\b)"},
+        {"Shield Fighting", R"(\b(shield|buckler)\b)"},
+    };
+    std::vector<std::pair<std::string, std::regex>> compiled;
+    for (const auto& [skill, weapon] : table) {
+      compiled.emplace_back(skill, std::regex(weapon, std::regex::icase));
+    }
+    return compiled;
+  }();
+  return skills;
+}
+
+bool IsArcane(const std::string& skill) {
+  return skill.starts_with("Spell Tongue - ") || skill == "Enchantment Lore" ||
+         skill == "Lore of the Dead" || skill == "Lore of Fiends";
+}
+
+// No skill of a weapon but those of the table above: a new one is added there,
+// with what counts as its weapon.
+TEST(ShippedData, EveryWeaponSkillIsKnown) {
+  const std::regex weapon_like(R"(^spec(ialist)?\.? weapon| drill$)", std::regex::icase);
+  std::set<std::string> known;
+  for (const auto& [skill, weapon] : WeaponSkills()) known.insert(skill);
+  for (const auto& [place, record] : Shipped().records) {
+    for (const ChanceEntry& skill : record.Skills) {
+      if (std::regex_search(skill.Text, weapon_like)) {
+        EXPECT_EQ(known.count(skill.Text), 1u) << place.Career << ": " << skill.Text;
+      }
+    }
+  }
+}
+
+// Skills fit the kit: a weapon skill comes with its weapon, magick's tongues
+// and lores with magick, reading matter with letters; and nearly everyone is
+// armed.
+TEST(ShippedData, NewCharactersSkillsFitTheirKit) {
+  int unarmed_skill = 0;
+  int without_magick = 0;
+  int arcane_without_magick = 0;
+  int unread = 0;
+  int armed = 0;
+  std::map<std::string, int> unmatched;  // weapon skill -> characters without its weapon
+  for (const Character& c : NewCharacters()) {
+    std::vector<std::string> trappings;
+    for (int i = 1; i <= c.TrappingCount; ++i) {
+      if (!IsAmmunition(c.Trappings[i])) trappings.push_back(c.Trappings[i]);
+    }
+    const std::set<std::string> skills = SkillsOf(c);
+    bool lacks_weapon = false;
+    for (const auto& [skill, weapon] : WeaponSkills()) {
+      if (skills.count(skill) == 0) continue;
+      const bool held = std::any_of(trappings.begin(), trappings.end(), [&](const std::string& t) {
+        return std::regex_search(t, weapon);
+      });
+      if (!held) ++unmatched[skill], lacks_weapon = true;
+    }
+    unarmed_skill += lacks_weapon;
+    if (c.MagickPoints == 0) {
+      ++without_magick;
+      arcane_without_magick += std::any_of(skills.begin(), skills.end(), IsArcane);
+    }
+    const bool reads = skills.count("Reading and Writing") != 0;
+    unread += !reads && std::any_of(trappings.begin(), trappings.end(),
+                                    [](const std::string& t) { return IsReadingMatter(t); });
+    armed += std::any_of(trappings.begin(), trappings.end(),
+                         [](const std::string& t) { return Names(t, kWeaponWords); });
+  }
+  const std::size_t made = NewCharacters().size();
+  EXPECT_LE(ShareOf(unarmed_skill, made), 0.05);
+  EXPECT_LE(ShareOf(arcane_without_magick, static_cast<std::size_t>(without_magick)), 0.01);
+  EXPECT_EQ(unread, 0);
+  EXPECT_GE(ShareOf(armed, made), 0.95);
+  std::string worst;
+  for (const auto& [skill, count] : unmatched) worst += skill + " " + std::to_string(count) + "; ";
+  RecordProperty("weapon_skill_without_its_weapon", Percent(ShareOf(unarmed_skill, made)));
+  RecordProperty("weapon_skills_unmatched", worst);
+  RecordProperty("arcane_without_magick",
+                 Percent(ShareOf(arcane_without_magick, static_cast<std::size_t>(without_magick))));
+  RecordProperty("reading_matter_unread", unread);
+  RecordProperty("armed", Percent(ShareOf(armed, made)));
 }
 
 // Whatever a record gives is usable: a missile weapon comes with what it

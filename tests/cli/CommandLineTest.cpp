@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <ios>
 #include <map>
+#include <new>
 #include <sstream>
+
+#include "cli/CommandFailure.h"
+#include "model/Error.h"
 
 namespace chargen {
 namespace {
@@ -135,4 +143,33 @@ TEST(CommandLine, TellsWhenTheWindowHasNoDisplay) {
 }
 
 }  // namespace
+// Whatever a command throws is told in one line and ends it with status 1:
+// nothing passes on to abort the run (and so skip the removal of its
+// unfinished files).
+TEST(CommandLine, TellsEveryFailureInOneLine) {
+  const struct {
+    std::function<int()> command;
+    std::string told;
+  } cases[] = {
+      {[]() -> int { throw Error("File not found", "rogue.car"); },
+       "chargen: rogue.car: File not found\n"},
+      {[]() -> int { throw std::bad_alloc(); }, "chargen: out of memory\n"},
+      {[]() -> int { throw std::ios_base::failure("a read failed"); }, "chargen: a read failed"},
+      {[]() -> int {
+         throw std::filesystem::filesystem_error(
+             "", "/no/such/dir/x.txt", std::make_error_code(std::errc::no_such_file_or_directory));
+       },
+       "chargen: /no/such/dir/x.txt: File not found\n"},
+      {[]() -> int { return 0; }, ""},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream err;
+    const int status = RunTellingFailure(err, c.command);
+    const std::string told = err.str();
+    EXPECT_EQ(status, c.told.empty() ? 0 : 1) << c.told;
+    EXPECT_EQ(told.substr(0, c.told.size()), c.told);
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), c.told.empty() ? 0 : 1);
+  }
+}
+
 }  // namespace chargen

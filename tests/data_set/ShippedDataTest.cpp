@@ -492,7 +492,7 @@ const std::set<std::string> kWeaponWords = {
     "pistol",   "arquebus",   "cudgel",  "staff",        "rapier",     "cutlass",  "gauche",
     "garrotte", "whip",       "dusters", "flail",        "greatsword", "hatchet",  "maul",
     "billhook", "smallsword", "club",    "quarterstaff", "dirk",       "falchion", "longbow",
-    "handgun",  "javelin",    "harpoon", "boathook",     "stiletto", "penknife"};
+    "handgun",  "javelin",    "harpoon", "boathook",     "stiletto",   "penknife"};
 // The tools of a trade: a craftsman's, a scholar's, a showman's, a beggar's.
 const std::set<std::string> kToolWords = {
     "tools",     "tool",      "kit",       "hammer",    "sledgehammer", "saw",      "chisels",

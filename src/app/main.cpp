@@ -41,12 +41,20 @@ int main(int argc, char** argv) {
     // The standard output through a buffer that knows why a write failed.
     chargen::DescriptorBuffer buffer(STDOUT_FILENO);
     std::ostream out(&buffer);
-    int status = chargen::RunCommandLine(args, out, std::cerr);
+    // The standard error likewise, written at once (the roll log goes there,
+    // to be seen as the rolls are made).
+    chargen::DescriptorBuffer error_buffer(STDERR_FILENO);
+    std::ostream err(&error_buffer);
+    err.setf(std::ios::unitbuf);
+    int status = chargen::RunCommandLine(args, out, err);
     out.flush();
     if (!out && status == 0) {
-      std::cerr << "chargen: standard output: " << chargen::StreamFailure(out) << "\n";
+      err << "chargen: standard output: " << chargen::StreamFailure(out) << "\n";
       status = 1;
     }
+    // What was told could not be: the run failed, whatever it did besides.
+    err.flush();
+    if (!err) status = 1;
     return status;
   }
 

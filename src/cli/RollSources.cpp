@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 
+#include "cli/DescriptorStream.h"
 #include "model/Error.h"
 #include "model/QuotedText.h"
 
@@ -127,6 +128,8 @@ std::size_t StreamDice::LeftOver() {
 int LoggingDice::RollDie(int sides) {
   const int result = dice_.RollDie(sides);
   log_ << 'D' << sides << " -> " << result << '\n';
+  // A log cut short could not be replayed: the run stops at once.
+  if (!log_) throw Error(StreamFailure(log_), "the roll log (standard error)");
   return result;
 }
 

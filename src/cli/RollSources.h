@@ -53,7 +53,8 @@ class StreamDice final : public Dice {
   std::size_t used_ = 0;
 };
 
-// Passes every roll on and writes it to log as "D100 -> 57".
+// Passes every roll on and writes it to log as "D100 -> 57". A write that
+// fails throws Error: a log cut short could not be replayed.
 class LoggingDice final : public Dice {
  public:
   LoggingDice(Dice& dice, std::ostream& log) : dice_(dice), log_(log) {}

@@ -51,6 +51,32 @@ TEST_F(GenerateTest, TellsARollsFileThatCannotBeRead) {
   }
 }
 
+// A roll log that cannot be written whole stops the run as a failure: a log
+// cut short could not be replayed.
+TEST_F(GenerateTest, FailsWhenTheRollLogCannotBeWritten) {
+  // Takes 100 bytes, then fails as a full disk does.
+  class FillingBuffer : public std::streambuf {
+   protected:
+    int_type overflow(int_type c) override {
+      if (++taken_ > 100 || traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::eof();
+      return c;
+    }
+
+   private:
+    int taken_ = 0;
+  } full;
+  std::ostream err(&full);
+  std::istringstream in;
+  std::ostringstream out;
+  const auto sheet = folder_ / "party.txt";
+  const int status = GenerateCommand(
+      {"--data", Data(), "--seed", "1", "--count", "50", "--log-rolls", "--output", sheet.string()},
+      in, out, err);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists(sheet));
+}
+
 TEST_F(GenerateTest, TakesDiceRolledAtTheTable) {
   // Human, female, the profile, gold, a single name, four skills, the career.
   std::string rolls;

@@ -49,8 +49,23 @@ const NumberedLines& ParsedFile::Lines(int columns) const {
 const CareerRecord& ParsedFile::Record(const std::string& name) const {
   auto found = records_.find(name);
   if (found == records_.end()) {
+    if (!name_lines_) {
+      name_lines_ = std::make_unique<std::unordered_map<std::string, TextFile>>();
+      for (TextFile reader = file_; !reader.AtEnd();) {
+        const std::string_view line = reader.WholeLine();
+        if (!line.empty() && line.front() == '*')
+          name_lines_->emplace(std::string(line.substr(1)), reader);  // the first stands
+      }
+    }
     try {
-      found = records_.emplace(name, ReadCareerRecord(file_, name)).first;
+      const auto line = name_lines_->find(name);
+      if (line == name_lines_->end()) {
+        // Searched for as ever, for the message a missing record gives.
+        found = records_.emplace(name, ReadCareerRecord(file_, name)).first;
+      } else {
+        TextFile reader = line->second;
+        found = records_.emplace(name, ReadRecordBody(reader, name)).first;
+      }
     } catch (const Error& error) {
       found = records_.emplace(name, error).first;
     }

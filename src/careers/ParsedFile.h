@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -72,13 +73,18 @@ class ParsedFile {
   const NumberedLines& Lines(int columns) const;
 
   // The record of career name, as ReadCareerRecord reads it; throws the Error
-  // it throws.
+  // it throws. The name lines are found in one pass over the file, at the
+  // first record asked for, so that reading every record costs one pass, not
+  // one a record.
   const CareerRecord& Record(const std::string& name) const;
 
  private:
   TextFile file_;
   mutable std::array<std::unique_ptr<NumberedLines>, 5> lines_;
   mutable std::map<std::string, std::variant<CareerRecord, Error>, std::less<>> records_;
+  // The career of each name line ("*" and the name), with a reader just after
+  // the first line of that name, as a search from the start would stop.
+  mutable std::unique_ptr<std::unordered_map<std::string, TextFile>> name_lines_;
 };
 
 }  // namespace chargen

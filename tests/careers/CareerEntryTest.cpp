@@ -29,7 +29,7 @@ Character Recruit() {
   c.CareerClass = "Warrior";
   c.InitialProfile = {4, 31, 25, 3, 3, 6, 30, 1, 29, 30, 30, 30, 30, 30};
   c.CurrentProfile = c.InitialProfile;
-  c.Skills.Set(1, "Swim");
+  c.Skills.Set(1, "Swimming");
   c.SkillCount = 1;
   c.ClassTrappings.Set(1, "Sword");
   c.ClassTrappings.Set(2, "Shield");
@@ -60,7 +60,7 @@ GenerationOptions Options(bool complete, bool keep = false, bool starter = false
 
 const std::string kSoldier =
     Record("Soldier", "Sergeant  War\r\nScout--Ran\r\n", "0 20 15 0 1 2 2 0 0 0 0 0 0 10",
-           "100 Swim\r\n50 Dodge Blow\r\n30 Luck\r\n50 Dodge Blow\r\n",
+           "100 Swimming\r\n50 Dodging\r\n30 Luck\r\n50 Dodging\r\n",
            "100 Bow or Crossbow\r\n80 Hand Weapon\r\n25 Helmet\r\n", "2");
 
 MemoryFiles Files(const std::string& warrior_records) {
@@ -71,7 +71,7 @@ MemoryFiles Files(const std::string& warrior_records) {
 }
 
 TEST(AdvanceCareer, EntersTheInitialCareerInFileOrder) {
-  ScriptedDice dice({20,      // Dodge Blow: 20 <= 50, free at creation
+  ScriptedDice dice({20,      // Dodging: 20 <= 50, free at creation
                      31,      // Luck: 31 > 30, taken through completion for 100
                      60,      // Bow or Crossbow: 60 makes a Crossbow
                      100,     // and its chance roll of 100 wins
@@ -92,7 +92,7 @@ TEST(AdvanceCareer, EntersTheInitialCareerInFileOrder) {
   const Profile expected{4, 51, 45, 3, 4, 8, 32, 1, 29, 30, 30, 30, 30, 40};
   EXPECT_EQ(c.CurrentProfile, expected);
   EXPECT_EQ(ListOf(c.Skills, c.SkillCount),
-            (std::vector<std::string>{"Swim", "Dodge Blow", "Luck"}));
+            (std::vector<std::string>{"Swimming", "Dodging", "Luck"}));
   // 2 + 2 + 1 + 2 + 2 + 1 steps, and Luck through completion.
   EXPECT_EQ(c.ExperienceUsed, 1000 + 100);
   // The class trappings went as the career was entered.
@@ -109,7 +109,7 @@ TEST(AdvanceCareer, WithoutCompletionTakesOnlyWhatTheRollsGive) {
   AdvanceCareer(c, {Options(false, /*keep=*/true)}, Files(kSoldier), dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.CurrentProfile, c.InitialProfile);  // the scheme is read and left
-  EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swim", "Luck"}));
+  EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swimming", "Luck"}));
   EXPECT_EQ(c.ExperienceUsed, 0);
   EXPECT_EQ(ListOf(c.Trappings, c.TrappingCount),
             (std::vector<std::string>{"Sword", "Shield", "Bow"}));
@@ -118,7 +118,7 @@ TEST(AdvanceCareer, WithoutCompletionTakesOnlyWhatTheRollsGive) {
 
 TEST(AdvanceCareer, ChargesEverySkillOfAnAdvancementAndNeverGrantsLuck) {
   ScriptedDice dice(
-      {1, 1, 1, 1, 1, 1, 1, 1});  // Dodge Blow; Bow, Sword and their chances; Helmet; 2D6
+      {1, 1, 1, 1, 1, 1, 1, 1});  // Dodging; Bow, Sword and their chances; Helmet; 2D6
   Character c = Veteran("Bailiff");
   c.CurrentProfile.WS = 60;  // already past initial + 20
   c.NewCareer = "Soldier";
@@ -126,11 +126,11 @@ TEST(AdvanceCareer, ChargesEverySkillOfAnAdvancementAndNeverGrantsLuck) {
   AdvanceCareer(c, {Options(true)}, Files(kSoldier), dice);
   EXPECT_ALL_ROLLS_USED(dice);
   EXPECT_EQ(c.CurrentProfile.WS, 60);
-  EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swim", "Dodge Blow"}));
+  EXPECT_EQ(ListOf(c.Skills, c.SkillCount), (std::vector<std::string>{"Swimming", "Dodging"}));
   EXPECT_EQ(c.CareerPath[0], "Soldier");
   EXPECT_EQ(c.CareerPath[1], "Bailiff");
   EXPECT_EQ(c.CareerPath[2], "Soldier");
-  // 100 already charged; BS 2, T 1, W 2, I 2, Fel 1 steps; Dodge Blow.
+  // 100 already charged; BS 2, T 1, W 2, I 2, Fel 1 steps; Dodging.
   EXPECT_EQ(c.ExperienceUsed, 100 + 800 + 100);
 }
 

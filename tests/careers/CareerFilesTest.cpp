@@ -108,9 +108,9 @@ const char* const kRecords =
     "xx\r\n"
     "1 10 20 1 1 2 10 1 0 0\r\n"
     "  10 10 10 0\r\n"  // the scheme may spread over lines
-    "50 Follow Trail\r\n"
-    "100 Swim \r\n"
-    "25  Ride\r\n"
+    "50 Tracking\r\n"
+    "100 Swimming \r\n"
+    "25  Riding\r\n"
     "7 xx\r\n"
     "100 Bow or Crossbow\r\n"
     "60 Rope - 10 yards\r\n"
@@ -131,9 +131,9 @@ TEST(CareerFiles, ReadsARecordFrontToBack) {
   EXPECT_EQ(hunter.Scheme,
             (std::array<std::int32_t, 14>{1, 10, 20, 1, 1, 2, 10, 1, 0, 0, 10, 10, 10, 0}));
   ASSERT_EQ(hunter.Skills.size(), 3u);
-  EXPECT_EQ(hunter.Skills[1].Text, "Swim ");
+  EXPECT_EQ(hunter.Skills[1].Text, "Swimming ");
   EXPECT_EQ(hunter.Skills[2].Chance, 25);
-  EXPECT_EQ(hunter.Skills[2].Text, " Ride");
+  EXPECT_EQ(hunter.Skills[2].Text, " Riding");
   ASSERT_EQ(hunter.Trappings.size(), 2u);
   EXPECT_EQ(hunter.Trappings[0].Text, "Bow or Crossbow");
   EXPECT_EQ(hunter.Trappings[1].Chance, 60);
@@ -183,7 +183,7 @@ TEST(CareerFiles, ReadsMoneyDiceAndAdvancesUpToTheirCaps) {
 
 TEST(CareerFiles, RefusesARecordThatIsMissingOrCutShort) {
   const std::string record =
-      "*Scout\r\nHunter  Ran\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n10 Swim\r\n0 xx\r\n";
+      "*Scout\r\nHunter  Ran\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n10 Swimming\r\n0 xx\r\n";
   const struct {
     const char* what;
     std::string content;

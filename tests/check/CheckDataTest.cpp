@@ -9,8 +9,8 @@ namespace chargen {
 namespace {
 
 std::string Record(const std::string& name, const std::string& exits = "nil\r\n") {
-  return testing::Record(name, exits, "0 10 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swim\r\n", "50 Rope\r\n",
-                         "1");
+  return testing::Record(name, exits, "0 10 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swimming\r\n",
+                         "50 Rope\r\n", "1");
 }
 
 const char* const kWarriorTable =
@@ -93,19 +93,18 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
         "ranger.skl: error: the Halfling column ends at 90, below 100: higher rolls find no skill",
         "ranger.skl: error: the Gnome column ends at 90, below 100: higher rolls find no skill"}},
       {"academic.skl",
-       "50 50 50 50 0 Read/Write\r\n50 50 50 50 0 Ride\r\n100 100 100 100 100 Swim\r\n",
-       {"academic.skl:2: warning: \"Ride\" can never be drawn by any race",
+       "50 50 50 50 0 Reading and Writing\r\n50 50 50 50 0 Riding\r\n"
+       "100 100 100 100 100 Swimming\r\n",
+       {"academic.skl:2: warning: \"Riding\" can never be drawn by any race",
         "academic.skl: warning: a Human can draw only 2 different skills from this list",
         "academic.skl: warning: an Elf can draw only 2 different skills from this list",
         "academic.skl: warning: a Dwarf can draw only 2 different skills from this list",
         "academic.skl: warning: a Halfling can draw only 2 different skills from this list",
         "academic.skl: warning: a Gnome can draw only 1 different skills from this list",
-        "academic.skl:1: warning: \"Read/Write\" is taught by no career: no record's skills give "
-        "it, so only the "
-        "class skill draw can",
-        "academic.skl:2: warning: \"Ride\" is taught by no career: no record's skills give it, so "
-        "only the class "
-        "skill draw can"}},
+        "academic.skl:1: warning: \"Reading and Writing\" is taught by no career: no record's "
+        "skills give it, so only the class skill draw can",
+        "academic.skl:2: warning: \"Riding\" is taught by no career: no record's skills give it, "
+        "so only the class skill draw can"}},
       {"warrior.car",
        "100 100 100 100 100 Soldier\r\n" +
            Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\nThief  Thi\r\n"),
@@ -176,13 +175,13 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
         "thieves.car: error: there is no record of \"Thief - Pickpocket\", which the Thief family "
         "can enter"}},
       {"magickal.car",
-       "*Druid - Level 1\r\nnil\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n50 Swim\r\n",
+       "*Druid - Level 1\r\nnil\r\nxx\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n50 Swimming\r\n",
        {"magickal.car:6: error: Read beyond end of file"}},
       // One fault, one finding: the check goes on from the next record or line.
       {"warrior.car",
        kWarriorTable + std::string("\r\n") +
-           testing::Record("Bailiff", "nil\r\n", "0 1O 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swim\r\n", "",
-                           "1") +
+           testing::Record("Bailiff", "nil\r\n", "0 1O 0 0 1 0 0 0 0 0 0 0 0 0", "50 Swimming\r\n",
+                           "", "1") +
            Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
        {"warrior.car:8: error: Invalid numeric input: \"1O\" has the letter O among its digits"}},
       {"warrior.car",
@@ -194,7 +193,8 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
            record + Record("Soldier", "Veteran  Adv\r\nArtisan  Art\r\n"),
        {"warrior.car:3: error: Invalid numeric input: \"1OO\" has the letter O among its digits"}},
       {"advanced.car",
-       testing::Record("Veteran", "Soldier  War\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "5O Swim\r\n"),
+       testing::Record("Veteran", "Soldier  War\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                       "5O Swimming\r\n"),
        {"advanced.car:5: error: Invalid numeric input: \"5O\" has the letter O among its digits"}},
       {"human-m.nam",
        "300 Adam\r\n10l0 Bert\r\nmany Carl\r\n1000 Dirk\r\n",
@@ -205,7 +205,7 @@ TEST(CheckData, ReportsWhatIsWrongAndWhere) {
        {"Elf-sm.nam:2: warning: this entry and those after it are never read: the list reaches 100 "
         "on line 1"}},
       {"rogue.skl",
-       "10 10 10 1O 10 Swim\r\n" + testing::TenSkills(),
+       "10 10 10 1O 10 Swimming\r\n" + testing::TenSkills(),
        {"rogue.skl:1: error: Invalid numeric input: \"1O\" has the letter O among its digits"}},
       // The likely slips of an editor.
       {"human-m.nam",
@@ -301,13 +301,13 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
       // Look-alikes: across a skill list and a record, within a record, and
       // one report for each other spelling however often it recurs.
       {"advanced.car",
-       veteran("50 Skill  1\r\n40 swim.\r\n30 skill 1\r\n20 Swim\r\n", "50 Rope\r\n50 ROPE\r\n"),
+       veteran("50 Skill  1\r\n40 swimming.\r\n30 skill 1\r\n20 Swimming\r\n",
+               "50 Rope\r\n50 ROPE\r\n"),
        {"advanced.car:5: warning: the skill \"Skill  1\" differs from \"Skill 1\" (warrior.skl:1) "
         "only in case, spacing "
         "or punctuation: one thing, one spelling",
-        "advanced.car:6: warning: the skill \"swim.\" differs from \"Swim\" (academic.car:7) only "
-        "in case, spacing or "
-        "punctuation: one thing, one spelling",
+        "advanced.car:6: warning: the skill \"swimming.\" differs from \"Swimming\" "
+        "(academic.car:7) only in case, spacing or punctuation: one thing, one spelling",
         "advanced.car:7: warning: the skill \"skill 1\" differs from \"Skill 1\" (warrior.skl:1) "
         "only in case, spacing "
         "or punctuation: one thing, one spelling",
@@ -315,19 +315,20 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
         "only in case, spacing "
         "or punctuation: one thing, one spelling"}},
       {"advanced.car",
-       veteran("50 Swim\r\n", "50 Rope - 10 yards\r\n50 Rope 10 Yards\r\n40 Rope - 20 yards\r\n"),
+       veteran("50 Swimming\r\n",
+               "50 Rope - 10 yards\r\n50 Rope 10 Yards\r\n40 Rope - 20 yards\r\n"),
        {"advanced.car:8: warning: the trapping \"Rope 10 Yards\" differs from \"Rope - 10 yards\" "
         "(advanced.car:7) "
         "only in case, spacing or punctuation: one thing, one spelling"}},
       // The spelling used most often stands, wherever it first stands.
       {"advanced.car",
-       veteran("50 Swim\r\n", "50 Lamp oil\r\n50 Lamp Oil\r\n40 Lamp Oil\r\n"),
+       veteran("50 Swimming\r\n", "50 Lamp oil\r\n50 Lamp Oil\r\n40 Lamp Oil\r\n"),
        {"advanced.car:7: warning: the trapping \"Lamp oil\" differs from \"Lamp Oil\" "
         "(advanced.car:8) only in case, "
         "spacing or punctuation: one thing, one spelling"}},
       // Missile weapons and what they shoot, in the same record.
       {"advanced.car",
-       veteran("50 Swim\r\n",
+       veteran("50 Swimming\r\n",
                "50 Bow\r\n50 Crossbow\r\n50 Arrows - 20\r\n50 Sling\r\n50 Pistol\r\n"
                "50 Spare Bowstrings\r\n50 Begging Bowl\r\n50 Throwing Knives - 4\r\n"),
        {"advanced.car:8: warning: \"Veteran\" gives the missile weapon \"Crossbow\" but nothing "
@@ -337,19 +338,19 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
         "advanced.car:11: warning: \"Veteran\" gives the missile weapon \"Pistol\" but nothing for "
         "it to shoot (shot)"}},
       {"advanced.car",
-       veteran("50 Swim\r\n", "50 Bow or Crossbow\r\n50 Arrows - 20\r\n"),
+       veteran("50 Swimming\r\n", "50 Bow or Crossbow\r\n50 Arrows - 20\r\n"),
        {"advanced.car:7: warning: \"Veteran\" gives the missile weapon \"Bow or Crossbow\" but "
         "nothing for it to shoot "
         "(bolts)"}},
       {"advanced.car",
        veteran(
-           "50 Swim\r\n",
+           "50 Swimming\r\n",
            "50 Bow or Crossbow\r\n10 Arrows or Bolts - 20\r\n50 Sling\r\n50 Sling Stones - 20\r\n"
            "50 Arquebus\r\n50 Powder and Shot - 20\r\n50 Longbow\r\n50 Quiver of Arrows\r\n"),
        {}},
       // Reading matter needs letters taught in the same record, and at 100.
       {"advanced.car",
-       veteran("50 Swim\r\n", "50 Rope\r\n50 Ledger\r\n50 Writing Kit\r\n"),
+       veteran("50 Swimming\r\n", "50 Rope\r\n50 Ledger\r\n50 Writing Kit\r\n"),
        {"advanced.car:8: warning: \"Veteran\" gives \"Ledger\" but does not teach \"Reading "
         "and Writing\" at 100"}},
       {"advanced.car",
@@ -369,7 +370,7 @@ TEST(CheckData, WarnsOfKitsAndSpellingsThatAreSurelyNotMeant) {
         "names: one thing, one name"}},
       // Ammunition in another record does not count.
       {"advanced.car",
-       veteran("50 Swim\r\n", "50 Crossbow\r\n") + Record("Bolt Maker"),
+       veteran("50 Swimming\r\n", "50 Crossbow\r\n") + Record("Bolt Maker"),
        {"advanced.car:10: warning: \"Bolt Maker\" is never reached: no class table and no exit "
         "leads to it",
         "advanced.car:7: warning: \"Veteran\" gives the missile weapon \"Crossbow\" but nothing "

@@ -20,7 +20,7 @@ Character Lived() {
   for (int i = 0; i <= 3; ++i) c.CareerPath.Set(i, "Career " + std::to_string(i));
   c.CareerExits.Set(1, "Scout  Ran");
   c.ExitCount = 1;
-  c.Skills.Set(1, "Swim");
+  c.Skills.Set(1, "Swimming");
   c.SkillCount = 1;
   c.Trappings.Set(1, "Rope");
   c.TrappingCount = 1;

@@ -60,49 +60,50 @@ TEST(GetBasicSkills, GivesTheRacialSkillsFirst) {
 
 TEST(GetBasicSkills, DrawsClassSkillsByTheRaceColumnAndDropsRepeats) {
   MemoryFiles files;
-  // Gnomes never draw Smithing here (their bound does not rise) and draw Ride
+  // Gnomes never draw Smithing here (their bound does not rise) and draw Riding
   // for any roll up to 50; the empty name and Night Vision are drawn and dropped.
   files.Add("rogue.skl",
             "\r\n 10 10 10 10 10 Night Vision\r\n"
-            " 20 20 20 20 50 Ride\r\n"
+            " 20 20 20 20 50 Riding\r\n"
             " 30 30 30 30 50 Smithing\r\n"
             " 40 40 40 40 60 \r\n"
-            "100 100 100 100 100  Swim\r\n");
+            "100 100 100 100 100  Swimming\r\n");
   ScriptedDice gnome_dice({1, 5, 11, 50, 60, 61});
   Character gnome = Learner("Gnome", "Rogue", 4);  // raised to 5
   GetBasicSkills(gnome, files, gnome_dice);
   EXPECT_EQ(SkillsOf(gnome),
-            (std::vector<std::string>{"Night Vision", "Smithing", "Jest", "Ride", " Swim"}));
+            (std::vector<std::string>{"Night Vision", "Smithing", "Jest", "Riding", " Swimming"}));
   EXPECT_ALL_ROLLS_USED(gnome_dice);
 
   ScriptedDice human_dice({30, 20, 21, 31, 41, 10});
   Character human = Learner("Human", "Rogue", 4);
   GetBasicSkills(human, files, human_dice);
   EXPECT_EQ(SkillsOf(human),
-            (std::vector<std::string>{"Smithing", "Ride", " Swim", "Night Vision"}));
+            (std::vector<std::string>{"Smithing", "Riding", " Swimming", "Night Vision"}));
   EXPECT_ALL_ROLLS_USED(human_dice);
 }
 
 TEST(GetBasicSkills, StopsWhenTheListCannotFillTheAllowance) {
   MemoryFiles files;
-  files.Add("ranger.skl", "20 20 20 20 20 Ride\r\n60 60 60 60 60 Swim\r\n");  // never reaches 100
+  files.Add("ranger.skl",
+            "20 20 20 20 20 Riding\r\n60 60 60 60 60 Swimming\r\n");  // never reaches 100
   ScriptedDice short_dice({1, 61});
   Character short_list = Learner("Human", "Ranger", 5);
   GetBasicSkills(short_list, files, short_dice);
-  EXPECT_EQ(SkillsOf(short_list), (std::vector<std::string>{"Ride"}));
+  EXPECT_EQ(SkillsOf(short_list), (std::vector<std::string>{"Riding"}));
   EXPECT_ALL_ROLLS_USED(short_dice);
 
-  files.Add("academic.skl", "100 100 100 100 100 Read/Write\r\n");  // one skill only
+  files.Add("academic.skl", "100 100 100 100 100 Reading and Writing\r\n");  // one skill only
   ScriptedDice same_dice(Concat({{1}, std::vector<int>(kFruitlessSkillDraws, 100)}));
   Character one_skill = Learner("Human", "Academic", 3);
   GetBasicSkills(one_skill, files, same_dice);
-  EXPECT_EQ(SkillsOf(one_skill), (std::vector<std::string>{"Read/Write"}));
+  EXPECT_EQ(SkillsOf(one_skill), (std::vector<std::string>{"Reading and Writing"}));
   EXPECT_ALL_ROLLS_USED(same_dice);
 }
 
 TEST(GetBasicSkills, StopsAtAListThatCannotBeRead) {
   MemoryFiles files;
-  files.Add("warrior.skl", "10 10 10 10 10 Ride\r\n20 20 x 20 20 Swim\r\n");
+  files.Add("warrior.skl", "10 10 10 10 10 Riding\r\n20 20 x 20 20 Swimming\r\n");
   ScriptedDice dice({1, 15});
   Character c = Learner("Human", "Warrior", 3);
   try {

@@ -115,7 +115,7 @@ TEST(CharacterJson, LaysTheCharacterOutMemberByMember) {
   },
   "skill_allowance": 0,
   "skills": [
-    "Dodge Blow"
+    "Dodging"
   ],
   "class_trappings": [],
   "trappings": [

@@ -30,7 +30,7 @@ Character Karl() {
   c.CurrentProfile = {4, 31, 35, 8, 4, 8, 32, 1, 29, 40, 30, 30, 30, 35};
   c.Advances = Difference(c.CurrentProfile, c.InitialProfile);
   c.Age = 27;
-  testing::SetList(c.Skills, c.SkillCount, {"Swim", "Dodge Blow "});
+  testing::SetList(c.Skills, c.SkillCount, {"Swimming", "Dodging "});
   testing::SetList(c.Trappings, c.TrappingCount, {"Sword", "Leather Jacket"});
   c.Trappings.Set(3, "left from an earlier career");
   testing::SetList(c.CareerExits, c.ExitCount, {"Sergeant  War", "Wizard - Level 1--Mag"});
@@ -58,8 +58,8 @@ TEST(FormatSheet, WritesEveryLineByteForByte) {
                                      "Fate Points: 2",
                                      "",
                                      "Skills:  ",
-                                     "  Swim",
-                                     "  Dodge Blow ",
+                                     "  Swimming",
+                                     "  Dodging ",
                                      "",
                                      "Trapping:  ",
                                      "  Sword",

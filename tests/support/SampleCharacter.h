@@ -41,7 +41,7 @@ inline Character SampleCharacter(const std::string& career = "Watchman") {
   c.Age = 20;
   c.FatePoints = 2;
   c.GoldCrowns = 12;
-  SetList(c.Skills, c.SkillCount, {"Dodge Blow"});
+  SetList(c.Skills, c.SkillCount, {"Dodging"});
   SetList(c.Trappings, c.TrappingCount, {"Sword"});
   return c;
 }

@@ -19,7 +19,7 @@ class CharacterViewTest : public QObject {
     chargen::Character c = chargen::testing::SampleCharacter();
     chargen::testing::SetList(c.Trappings, c.TrappingCount, {"Sword", "Shield", "Lantern"});
     c.TrappingCount = 1;
-    chargen::testing::SetList(c.Skills, c.SkillCount, {"Dodge Blow", "Swim"});
+    chargen::testing::SetList(c.Skills, c.SkillCount, {"Dodging", "Swimming"});
     c.SkillCount = 0;
     chargen::testing::SetCareers(c, {"Watchman", "Sergeant", "Captain"});
     c.CareerCount = 2;

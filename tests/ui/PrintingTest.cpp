@@ -86,12 +86,12 @@ std::vector<std::string> Names(const std::vector<std::string>& kinds, int count)
 // Karl with many careers, skills and trappings.
 Character Seasoned(int careers, int skills, int trappings) {
   Character c = SampleCharacter();
-  SetCareers(c, Names({"Watchman", "Mercenary Sergeant", "Pit Fighter", "Road Warden",
-                       "Ship's Navigator", "Outlaw Chief", "Herbalist", "Bounty Hunter"},
+  SetCareers(c, Names({"Watchman", "Mercenary Sergeant", "Pit Fighter", "Highway Guard",
+                       "Ship's Navigator", "Brigand Captain", "Herbalist", "Bounty Hunter"},
                       careers));
   SetList(c.Skills, c.SkillCount,
-          Names({"Dodge Blow", "Street Fighting", "Read/Write", "Ride", "Secret Signs - Scout",
-                 "Heal Wounds", "Silent Move Rural", "Sing", "Spot Traps"},
+          Names({"Dodging", "Street Fighting", "Reading and Writing", "Riding",
+                 "Survival - Mountain", "First Aid", "Silent Move Rural", "Sing", "Trap Finding"},
                 skills));
   SetList(c.Trappings, c.TrappingCount,
           Names({"Sword", "Leather Jerkin", "Lantern and Oil", "Rope - 10 yards", "Backpack",
@@ -229,7 +229,7 @@ class PrintingTest : public QObject {
     for (qsizetype i = 0; i < expected.size(); ++i) QCOMPARE(lines[3 + i], expected[i]);
     QVERIFY(lines.contains(QString::fromUtf8("Pit Fighter \u2192 Mercenary")));
     QVERIFY(lines.contains("Mercenary Captain, Outlaw"));
-    QVERIFY(lines.contains("Dodge Blow"));
+    QVERIFY(lines.contains("Dodging"));
     QVERIFY(lines.contains("Sword"));
     QVERIFY(printed.info.contains(QString::fromUtf8("J\u00fcrgen - Mercenary")));
 

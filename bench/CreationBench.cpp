@@ -67,6 +67,25 @@ void BM_Advancement(benchmark::State& state) {
 }
 BENCHMARK(BM_Advancement);
 
+// One character advanced many times over, as a long --advance list does: the
+// time must grow with the advancements, not with their square.
+void BM_ManyAdvancements(benchmark::State& state) {
+  const FolderFiles files(CHARGEN_DATA_DIR);
+  const AdvancementChoices basic{AdvanceMode::kNewBasicCareer};
+  for (auto _ : state) {
+    SeededDice dice(2);
+    Character character = Created(files, dice);
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+      RunAdvancement(character, basic, GenerationOptions{}, files, dice);
+    benchmark::DoNotOptimize(character);
+  }
+}
+BENCHMARK(BM_ManyAdvancements)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 void BM_SheetText(benchmark::State& state) {
   SeededDice dice(3);
   const Character character = Created(FolderFiles(CHARGEN_DATA_DIR), dice);

@@ -56,16 +56,33 @@ void RunAdvancement(Character& character, const AdvancementChoices& choices,
   const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
   if (true_advancement && !HasTrueAdvancements(character)) throw Error(kNoTrueAdvancements);
 
+  // The work is done on a draft, so that a failure leaves the character as it
+  // was. The career path grows with every advancement: it is handed to the
+  // draft whole rather than copied, and a failure puts back the two entries
+  // an entry sets (the current career and the next place on the path).
+  const int next = character.CareerCount + 1;
+  const std::string current_career = character.CareerPath[0];
+  const std::string next_place = character.CareerPath[next];
+  NumberedList path = std::move(character.CareerPath);
+  character.CareerPath = NumberedList();
   Character draft = character;
-  if (true_advancement) {
-    ChooseExit(draft, choices.NewCareer, dice);
-  } else {
-    ChooseBasicCareer(draft, choices, files, dice);
+  draft.CareerPath = std::move(path);
+  try {
+    if (true_advancement) {
+      ChooseExit(draft, choices.NewCareer, dice);
+    } else {
+      ChooseBasicCareer(draft, choices, files, dice);
+    }
+    draft.CareerCount += 1;
+    draft.ExperienceUsed += kAdvancementCost;
+    if (options.AgingCharacter) draft.Age += kYearsPerAdvancement;
+    AdvanceCareer(draft, EntryChoices{options, true_advancement, choices.Subcareer}, files, dice);
+  } catch (...) {
+    character.CareerPath = std::move(draft.CareerPath);
+    character.CareerPath.Set(0, current_career);
+    character.CareerPath.Set(next, next_place);
+    throw;
   }
-  draft.CareerCount += 1;
-  draft.ExperienceUsed += kAdvancementCost;
-  if (options.AgingCharacter) draft.Age += kYearsPerAdvancement;
-  AdvanceCareer(draft, EntryChoices{options, true_advancement, choices.Subcareer}, files, dice);
   // The class only led to the career's file; a character at rest enters nothing.
   draft.NewCareerClass.clear();
   character = std::move(draft);

@@ -99,6 +99,22 @@ TEST(RunAdvancement, DrawsAnyClassForAnyRaceThenItsCareer) {
   EXPECT_EQ(chosen.character.CareerPath[2], "Beggar");
 }
 
+// The path already names the new career when the dice give out over its
+// skills: it is put back as it was, with the rest of the character.
+TEST(RunAdvancement, PutsThePathBackWhenTheDiceGiveOutInsideTheNewCareer) {
+  testing::FileContents files = testing::TinyContents();
+  files["advanced.car"] =
+      Record("Sergeant", "nil\r\n", "0 0 0 0 0 0 0 0 0 0 0 0 0 0", "50 Drill\r\n");
+  Character character = Soldier();
+  ScriptedDice dice({});
+  EXPECT_THROW(RunAdvancement(character, Exit("Sergeant"), GenerationOptions{},
+                              testing::InMemory(files), dice),
+               Error);
+  EXPECT_EQ(character, Soldier());
+  EXPECT_EQ(character.CareerPath[0], "Soldier");
+  EXPECT_EQ(character.CareerPath[2], "");
+}
+
 TEST(RunAdvancement, ChangesNothingWhenItFails) {
   const struct {
     const char* what;

@@ -35,6 +35,7 @@ DataReport CheckData(const DataFiles& files) {
   report.Add(KnownSynonyms(list_skills, texts));
   report.Add(MissilesWithoutAmmunition(texts));
   report.Add(UnreadReadingMatter(texts));
+  report.TellFindingsNotShown();
   return report;
 }
 

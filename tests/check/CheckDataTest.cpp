@@ -414,20 +414,25 @@ TEST(CheckData, ChecksLongFilesInOnePass) {
   const DataReport report = CheckData(testing::InMemory(files));
   EXPECT_EQ(report.Count(Finding::Severity::kError), 0);
   EXPECT_EQ(report.Names, 100'000 + 12);
-  // Each line whose threshold or bound does not rise is reported, on its line.
+  // Each line whose threshold or bound does not rise is counted; the first
+  // hundred findings of a file are told on their lines, then how many more.
   int list_warnings = 0;
   int table_warnings = 0;
-  int last_list = 0;
-  int last_table = 0;
+  std::vector<std::string> notes;
   for (const Finding& finding : report.Findings) {
+    if (finding.Level == Finding::Severity::kNote) notes.push_back(FormatFinding(finding));
     if (finding.Message.find("can never be drawn") == std::string::npos) continue;
-    if (finding.File == "human-m.nam") ++list_warnings, last_list = finding.Line;
-    if (finding.File == "warrior.car") ++table_warnings, last_table = finding.Line;
+    if (finding.File == "human-m.nam") ++list_warnings;
+    if (finding.File == "warrior.car") ++table_warnings;
   }
-  EXPECT_EQ(list_warnings, 99'000);
-  EXPECT_EQ(last_list, 99'999);
-  EXPECT_EQ(table_warnings, 79'997);
-  EXPECT_EQ(last_table, 79'999);
+  EXPECT_EQ(list_warnings, kMostFindingsShownPerFile);
+  EXPECT_EQ(table_warnings, kMostFindingsShownPerFile);
+  EXPECT_GE(report.Count(Finding::Severity::kWarning), 99'000 + 79'997);  // those not shown too
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "human-m.nam: note: and 98900 more warnings in this file, not shown: mend "
+                       "these first",
+                       "warrior.car: note: and 79898 more warnings in this file, not shown: mend "
+                       "these first"}));
 }
 
 // A record's skills and trappings are placed on the lines the reader found

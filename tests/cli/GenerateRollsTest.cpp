@@ -77,6 +77,34 @@ TEST_F(GenerateTest, FailsWhenTheRollLogCannotBeWritten) {
   EXPECT_FALSE(std::filesystem::exists(sheet));
 }
 
+// Memory that runs out mid-run (here, in the middle of reading the rolls) is
+// told in one line, status 1, and the file being written is not left behind.
+TEST_F(GenerateTest, RunningOutOfMemoryLeavesNoFileBehind) {
+  // Gives a few rolls, then fails as an allocation does.
+  class RunningOut : public std::streambuf {
+   protected:
+    int_type underflow() override {
+      if (given_) throw std::bad_alloc();
+      given_ = true;
+      setg(rolls_, rolls_, rolls_ + sizeof rolls_ - 1);
+      return traits_type::to_int_type(*gptr());
+    }
+
+   private:
+    bool given_ = false;
+    char rolls_[12] = "50 1 3 3 3 ";
+  } source;
+  std::istream in(&source);
+  std::ostringstream out, err;
+  std::filesystem::create_directories(folder_ / "out");
+  const int status = GenerateCommand({"--data", Data(), "--rolls", "-", "--count", "3", "--output",
+                                      (folder_ / "out" / "party.txt").string()},
+                                     in, out, err);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err.str(), "chargen: out of memory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(folder_ / "out"));
+}
+
 TEST_F(GenerateTest, TakesDiceRolledAtTheTable) {
   // Human, female, the profile, gold, a single name, four skills, the career.
   std::string rolls;

@@ -40,27 +40,34 @@ int Claim(int folder_fd, const std::string& from, const std::string& name) {
 std::string FolderWriter::Write(const std::string& stem, const std::string& extension,
                                 std::string_view content) {
   const std::string first_name = FittedFileName(stem, extension);
+  // Unnamed until written whole, where the file system allows: then nothing,
+  // not even SIGKILL, leaves a half-written file in the folder.
   std::string temporary;
-  const int fd = CreateNewFile(folder_fd_, temporary);
+  int fd = CreateUnnamedFile(folder_fd_);
+  const bool unnamed = fd >= 0;
+  if (fd < 0 && NoUnnamedFiles(-fd)) fd = CreateNewFile(folder_fd_, temporary);
   if (fd < 0) throw Error::FromErrno(-fd, first_name);
-  const int slot = RememberNewFile(folder_fd_, temporary);
+  const int slot = unnamed ? -1 : RememberNewFile(folder_fd_, temporary);
   auto fail = [&](int error_number, const std::string& name) {
-    ::unlinkat(folder_fd_, temporary.c_str(), 0);
+    if (unnamed) ::close(fd);
+    if (!unnamed) ::unlinkat(folder_fd_, temporary.c_str(), 0);
     ForgetNewFile(slot);
     throw Error(NewFileFailure(error_number), name);
   };
   // No sync per file: a new name replaces nothing, and Finish syncs them all.
   int error_number = ::fchmod(fd, NewFileMode()) == 0 ? WriteAll(fd, content) : errno;
-  if (::close(fd) != 0 && error_number == 0) error_number = errno;
+  if (!unnamed && ::close(fd) != 0 && error_number == 0) error_number = errno;
   if (error_number != 0) fail(error_number, first_name);
 
   std::uint64_t& next = next_.try_emplace(stem + '/' + extension, 1).first->second;
   for (;; ++next) {
     const std::string name =
         next == 1 ? first_name : FittedFileName(stem, "." + std::to_string(next) + extension);
-    error_number = Claim(folder_fd_, temporary, name);
+    error_number =
+        unnamed ? LinkUnnamedFile(fd, folder_fd_, name) : Claim(folder_fd_, temporary, name);
     if (error_number == EEXIST) continue;
     if (error_number != 0) fail(error_number, name);
+    if (unnamed && ::close(fd) != 0) throw Error::FromErrno(errno, name);
     ForgetNewFile(slot);
     ++next;
     return name;

@@ -90,6 +90,33 @@ void ForgetNewFile(int slot) {
   if (slot >= 0) g_new_files[slot].used = 0;
 }
 
+int CreateUnnamedFile(int folder_fd) {
+  const int fd = ::openat(folder_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  return fd >= 0 ? fd : -errno;
+}
+
+bool NoUnnamedFiles(int error_number) {
+  return error_number == EOPNOTSUPP || error_number == EISDIR || error_number == EINVAL;
+}
+
+int LinkUnnamedFile(int fd, int folder_fd, const std::string& name) {
+  if (::linkat(fd, "", folder_fd, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+  // Linking a descriptor itself needs a privilege; its /proc name does not.
+  if (errno != ENOENT && errno != EPERM) return errno;
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  return ::linkat(AT_FDCWD, path, folder_fd, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+int NameUnnamedFile(int fd, int folder_fd, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = NewFileName();
+    const int error_number = LinkUnnamedFile(fd, folder_fd, name);
+    if (error_number != EEXIST) return error_number;
+  }
+  return EEXIST;
+}
+
 int CreateNewFile(int folder_fd, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = NewFileName();

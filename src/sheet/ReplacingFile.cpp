@@ -147,7 +147,9 @@ ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.fi
 }
 
 void ReplacingFile::Replace(const ResolvedTarget& target) {
-  const int created = CreateNewFile(folder_fd_, temporary_);
+  int created = CreateUnnamedFile(folder_fd_);
+  unnamed_ = created >= 0;
+  if (created < 0 && NoUnnamedFiles(-created)) created = CreateNewFile(folder_fd_, temporary_);
   if (created < 0) {
     temporary_.clear();
     const int error_number = -created;
@@ -161,7 +163,7 @@ void ReplacingFile::Replace(const ResolvedTarget& target) {
     Fail(error_number);
   }
   fd_ = created;
-  slot_ = RememberNewFile(folder_fd_, temporary_);
+  if (!unnamed_) slot_ = RememberNewFile(folder_fd_, temporary_);
   if (target.kind == TargetKind::kRegular) {
     // Keep who owns the file and who may read it. The owner is kept only where
     // the writer may give files away (root); the group where it belongs to it.
@@ -222,7 +224,14 @@ void ReplacingFile::Commit() {
   if (fd_ < 0) Fail(EBADF);
   Flush();
   if (truncate_ && ::ftruncate(fd_, static_cast<off_t>(written_)) != 0) Fail(errno);
-  if ((!temporary_.empty() || truncate_) && ::fsync(fd_) != 0) Fail(errno);
+  if ((!InPlace() || truncate_) && ::fsync(fd_) != 0) Fail(errno);
+  if (unnamed_) {
+    // Named only now that it is whole, and at once moved over the target.
+    if (const int error_number = NameUnnamedFile(fd_, folder_fd_, temporary_); error_number != 0)
+      Fail(error_number);
+    unnamed_ = false;
+    slot_ = RememberNewFile(folder_fd_, temporary_);
+  }
   const int closed = ::close(fd_);
   fd_ = -1;
   if (closed != 0) Fail(errno);

@@ -34,7 +34,7 @@ class ReplacingFile {
   void Commit();
 
   // Whether the target is written in place rather than replaced.
-  bool InPlace() const { return temporary_.empty(); }
+  bool InPlace() const { return temporary_.empty() && !unnamed_; }
 
  private:
   void Replace(const struct ResolvedTarget& target);
@@ -45,7 +45,8 @@ class ReplacingFile {
   std::string shown_;      // the target's file name, for messages
   int folder_fd_ = -1;     // the target's folder, when replacing
   std::string name_;       // the target's name in that folder
-  std::string temporary_;  // the new file's name in that folder; empty in place
+  std::string temporary_;  // the new file's name in that folder; empty in place or unnamed
+  bool unnamed_ = false;   // the new file has no name until it is written whole
   int slot_ = -1;          // where a signal finds the new file to remove it
   int fd_ = -1;
   bool truncate_ = false;  // in place: cut a regular file to what was written

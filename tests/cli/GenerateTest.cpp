@@ -183,6 +183,40 @@ TEST_F(GenerateTest, NeverReplacesAFileItReads) {
   EXPECT_EQ(Read(rolls), "1 2 3\n");
 }
 
+// A run killed outright (SIGKILL, which no handler sees) while it writes its
+// file leaves nothing behind, not even a hidden temporary file: the file has
+// no name until it is whole.
+TEST_F(GenerateTest, AKilledRunLeavesNoFile) {
+  const std::filesystem::path out = folder_ / "out";
+  std::filesystem::create_directories(out);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::istringstream in;
+    std::ostringstream printed, err;
+    ::_exit(GenerateCommand({"--data", Data(), "--seed", "1", "--count", "10000000", "--format",
+                             "json", "--output", (out / "party.json").string()},
+                            in, printed, err));
+  }
+  ASSERT_GT(child, 0);
+  // Killed once it holds a file of the folder open.
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(child) + "/fd";
+  bool writing = false;
+  for (int wait = 0; wait < 500 && !writing; ++wait) {
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator(descriptors, error)) {
+      const std::string target = std::filesystem::read_symlink(fd.path(), error).string();
+      writing = writing || target.rfind(out.string() + "/", 0) == 0;
+    }
+    if (!writing) ::usleep(10'000);
+  }
+  ::kill(child, SIGKILL);
+  int how = 0;
+  ASSERT_EQ(::waitpid(child, &how, 0), child);
+  EXPECT_TRUE(writing);
+  EXPECT_TRUE(WIFSIGNALED(how));
+  EXPECT_TRUE(std::filesystem::is_empty(out));
+}
+
 TEST_F(GenerateTest, AdvancesEveryCharacterAsAsked) {
   std::ofstream(folder_ / "data" / "rogue.car", std::ios::binary)
       << "10 10 10 10 10 Beggar\r\n100 100 100 100 100 Smuggler\r\n"

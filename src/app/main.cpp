@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -18,6 +19,23 @@
 #include "sheet/ReplacingFile.h"
 
 namespace {
+
+// Whatever reaches std::terminate (a failure while the program's own static
+// objects are made, memory being refused under a tight limit, before main can
+// catch anything) ends the run with one line and status 1, never an abort.
+// New files have no name until whole, so nothing is left behind.
+[[noreturn]] void CannotGoOn() {
+  static const char kMessage[] =
+      "chargen: the program cannot go on: out of memory, or a fault of its own\n";
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  ::_exit(1);
+}
+
+struct TerminateHandler {
+  TerminateHandler() { std::set_terminate(CannotGoOn); }
+};
+// Made before every other static object of the program.
+__attribute__((init_priority(101))) const TerminateHandler kTerminateHandler;
 
 // Where the window program is: beside this one (the build), or where the
 // install puts it.

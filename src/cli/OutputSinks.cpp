@@ -116,6 +116,8 @@ std::unique_ptr<Sink> OpenSink(const CharacterRun& request, bool several, std::o
   if (std::filesystem::is_directory(request.Output, error)) {
     return std::make_unique<FolderSink>(request.Output, request.Format);
   }
+  // A name ending in "/" means a folder, which is not there.
+  if (request.Output.back() == '/') throw Error(io_message::kFolderNotFound, request.Output);
   auto file = std::make_shared<ReplacingFile>(request.Output);
   return std::make_unique<RosterSink>(
       std::move(text), [file](std::string_view piece) { file->Write(piece); },

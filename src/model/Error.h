@@ -12,6 +12,7 @@ inline const std::string kInvalidFilename = "Invalid filename";
 inline const std::string kTooManyOpenFiles = "Too many open files";
 inline const std::string kAccessDenied = "File access denied";
 inline const std::string kIsAFolder = "Is a folder, not a file";
+inline const std::string kFolderNotFound = "Folder not found";
 inline const std::string kLinkLoop = "Symbolic links that loop";
 inline const std::string kEndOfFile = "Read beyond end of file";
 inline const std::string kDiskFull = "Disk full";

@@ -114,7 +114,7 @@ ResolvedTarget Resolve(const std::string& given, const std::string& shown) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.filename().string()) {
+ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.string()) {
   if (path.empty()) throw Error(io_message::kInvalidFilename, shown_);
   const ResolvedTarget target = Resolve(path.string(), shown_);
   switch (target.kind) {
@@ -137,6 +137,7 @@ ReplacingFile::ReplacingFile(const std::filesystem::path& path) : shown_(path.fi
   if (name_.empty() || name_ == "." || name_ == "..")
     throw Error(io_message::kInvalidFilename, shown_);
   folder_fd_ = OpenFolder(FolderOf(target.path));
+  if (folder_fd_ == -ENOENT) throw Error(io_message::kFolderNotFound, shown_);
   if (folder_fd_ < 0) throw Error::FromErrno(-folder_fd_, shown_);
   try {
     Replace(target);

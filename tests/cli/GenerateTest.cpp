@@ -183,6 +183,23 @@ TEST_F(GenerateTest, NeverReplacesAFileItReads) {
   EXPECT_EQ(Read(rolls), "1 2 3\n");
 }
 
+// An output that cannot be written is named whole, folder and all.
+TEST_F(GenerateTest, NamesTheWholePathOfAnOutputItCannotWrite) {
+  const std::string missing = (folder_ / "newdir").string() + "/";
+  const std::string inside = (folder_ / "nodir" / "x.txt").string();
+  const struct {
+    std::string output, told;
+  } cases[] = {
+      {missing, "chargen: " + missing + ": Folder not found\n"},
+      {inside, "chargen: " + inside + ": Folder not found\n"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Generate({"--seed", "1", "--output", c.output});
+    EXPECT_EQ(result.status, 1) << c.output;
+    EXPECT_EQ(result.err, c.told);
+  }
+}
+
 // A run killed outright (SIGKILL, which no handler sees) while it writes its
 // file leaves nothing behind, not even a hidden temporary file: the file has
 // no name until it is whole.
@@ -281,7 +298,7 @@ TEST_F(GenerateTest, StopsAtTheFirstFailedWrite) {
   } cases[] = {
       {"a full disk", nullptr, false, "chargen: standard output: Disk full\n"},
       {"a closed pipe", nullptr, true, "chargen: standard output: Broken pipe\n"},
-      {"--output to a full disk", "/dev/full", false, "chargen: full: Disk full\n"},
+      {"--output to a full disk", "/dev/full", false, "chargen: /dev/full: Disk full\n"},
   };
   for (const auto& c : cases) {
     const std::filesystem::path err_file = folder_ / "err";

@@ -185,8 +185,8 @@ TEST_F(SaveCharacterTest, LeavesAnEarlierSheetWholeWhenTheSaveFails) {
     SaveCharacter(Karl(), program);
     ADD_FAILURE() << "saved into a missing folder";
   } catch (const Error& error) {
-    EXPECT_EQ(error.Message(), "File not found");
-    EXPECT_EQ(error.File(), "Karl.NPC");
+    EXPECT_EQ(error.Message(), "Folder not found");
+    EXPECT_EQ(error.File(), program.SaveFileName);
   }
   EXPECT_FALSE(program.Saved);
   EXPECT_EQ(Read(path), "the earlier sheet");

@@ -248,7 +248,7 @@ TEST_F(ReplacingFileTest, LeavesTheEarlierFileWholeWhenAWriteFails) {
             file.Write(std::string(size, 'x'));
             file.Commit();
           } catch (const Error& error) {
-            return error.Message() == "Disk full" && error.File() == "roster.NPC" ? 0 : 1;
+            return error.Message() == "Disk full" && error.File() == path.string() ? 0 : 1;
           }
           return 2;
         },

@@ -334,8 +334,9 @@ class ChargenTest : public QObject {
     failing.prompter->save_answers = {
         QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!failing.form1->close());
-    QCOMPARE(failing.prompter->errors,
-             QStringList{"File not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string())});
+    QCOMPARE(
+        failing.prompter->errors,
+        QStringList{"Folder not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string())});
     QVERIFY(!failing.form1->Program().Saved);
     failing.prompter->exit_answers = {kYes};
     QVERIFY(failing.form1->close());

@@ -311,7 +311,7 @@ class DesktopTest : public QObject {
     s.prompter->save_answers = {QString::fromStdString((scratch_ / "missing" / "x.NPC").string())};
     QVERIFY(!s.form1->SaveAsClick());
     QCOMPARE(s.prompter->errors.last(),
-             "File not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string()));
+             "Folder not found.\n\n" + ToQt((scratch_ / "missing" / "x.NPC").string()));
   }
 };
 

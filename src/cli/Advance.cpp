@@ -148,8 +148,9 @@ int RunAdvance(const AdvanceRequest& request, std::istream& in, std::ostream& ou
                std::ostream& err) {
   return RunTellingFailure(err, [&] {
     Characters characters(request.Files);
-    GenerateDice dice(request, in, err);
     const CommandFiles files(request.Data);
+    RequireKnownCareers(request, files, nullptr);
+    GenerateDice dice(request, in, err);
     WriteEach(request, characters, out, [&](Character& character) {
       try {
         ApplyAdvances(character, request, files, dice.Rolls());

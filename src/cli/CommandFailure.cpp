@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 
+#include "cli/Arguments.h"
 #include "model/Error.h"
 
 namespace chargen {
@@ -12,6 +13,10 @@ namespace chargen {
 int RunTellingFailure(std::ostream& err, const std::function<int()>& command) {
   try {
     return command();
+  } catch (const UsageError& error) {
+    // A wrong argument found only once the data is read.
+    err << "chargen: " << error.what() << "\n";
+    return kUsageStatus;
   } catch (const Error& error) {
     err << "chargen: " << error.what() << "\n";
   } catch (const std::filesystem::filesystem_error& error) {

@@ -1,8 +1,12 @@
 #include "cli/Generate.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "careers/CareerFiles.h"
 #include "careers/DataFiles.h"
+#include "careers/Families.h"
+#include "cli/Arguments.h"
 #include "cli/CommandFailure.h"
 #include "cli/GenerateDice.h"
 #include "cli/OutputSinks.h"
@@ -31,6 +35,35 @@ void RequireNamedExit(const Character& character, const AdvancementChoices& choi
               ", whose exits are " + Joined(exits));
 }
 
+// A basic career the user named must be in its class's table.
+void RequireTableCareer(const DataFiles& files, const std::string& career_class,
+                        const std::string& career, const std::string& option) {
+  if (career == kRandom || career_class == kRandom) return;
+  std::vector<std::string> careers;
+  try {
+    careers = ListBasicCareers(files.Open(ClassFileOf(career_class)));
+  } catch (const Error&) {
+    return;  // a fault of the data, which the run tells where it meets it
+  }
+  if (std::find(careers.begin(), careers.end(), career) != careers.end()) return;
+  throw UsageError(option + ": no career " + Quoted(career) + " in the " + career_class +
+                   " table; `chargen odds --race R --class " + career_class + "` lists them");
+}
+
+// A subcareer the user named must be one of its family's.
+void RequireSubcareer(const std::string& career, const std::string& subcareer,
+                      const std::string& option) {
+  const CareerFamily* family = FamilyNamed(career);
+  if (subcareer == kRandom || family == nullptr) return;
+  std::vector<std::string> names;
+  for (const std::string& full : SubcareersOf(*family)) {
+    names.push_back(full.substr(family->Name.size() + 3));  // after "<family> - "
+    if (names.back() == subcareer) return;
+  }
+  throw UsageError(option + ": no subcareer " + Quoted(subcareer) + " of " + family->Name +
+                   "; choose one of " + Joined(names));
+}
+
 Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, Dice& dice) {
   Character character;
   ProgramValues program;
@@ -42,6 +75,19 @@ Character MakeCharacter(const GenerateRequest& request, const DataFiles& files, 
 }
 
 }  // namespace
+
+void RequireKnownCareers(const CharacterRun& run, const DataFiles& files,
+                         const CreationChoices* choices) {
+  if (choices != nullptr) {
+    RequireTableCareer(files, choices->CareerClass, choices->Career, "--career");
+    RequireSubcareer(choices->Career, choices->Subcareer, "--subcareer");
+  }
+  for (const AdvancementChoices& advance : run.Advances) {
+    if (advance.Mode == AdvanceMode::kNewBasicCareer)
+      RequireTableCareer(files, advance.CareerClass, advance.NewCareer, "--advance");
+    RequireSubcareer(advance.NewCareer, advance.Subcareer, "--advance");
+  }
+}
 
 void ApplyAdvances(Character& character, const CharacterRun& run, const DataFiles& files,
                    Dice& dice) {
@@ -55,9 +101,10 @@ void ApplyAdvances(Character& character, const CharacterRun& run, const DataFile
 int RunGenerate(const GenerateRequest& request, std::istream& in, std::ostream& out,
                 std::ostream& err) {
   return RunTellingFailure(err, [&] {
-    GenerateDice dice(request, in, err);
     // One command reads each data file once; the files do not change meanwhile.
     const CommandFiles files(request.Data);
+    RequireKnownCareers(request, files, &request.Choices);
+    GenerateDice dice(request, in, err);
     std::unique_ptr<Sink> sink = OpenSink(request, request.Count > 1, out);
     for (std::int64_t i = 0; i < request.Count; ++i) {
       sink->Put(MakeCharacter(request, files, dice.Rolls()));

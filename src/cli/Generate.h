@@ -11,6 +11,12 @@
 
 namespace chargen {
 
+// Throws UsageError for a career the user named that the data lacks: a basic
+// career not in its class's table (--career, --advance basic=CLASS/NAME), a
+// subcareer its family does not have. choices: the creation's, if any.
+void RequireKnownCareers(const CharacterRun& run, const DataFiles& files,
+                         const CreationChoices* choices);
+
 // Applies run's advancements in order to character, a named exit checked
 // against the current career's first, and brings Advances up to date.
 // Throws Error as RunAdvancement does, leaving character as the last

@@ -183,6 +183,31 @@ TEST_F(GenerateTest, NeverReplacesAFileItReads) {
   EXPECT_EQ(Read(rolls), "1 2 3\n");
 }
 
+// A career or subcareer the user named that the data lacks is a wrong
+// argument, told before anything is rolled or written.
+TEST_F(GenerateTest, RefusesACareerTheDataLacksAsAWrongArgument) {
+  const struct {
+    std::vector<std::string> args;
+    std::string told;
+  } cases[] = {
+      {{"--class", "Rogue", "--career", "Archer"},
+       "--career: no career \"Archer\" in the Rogue table; `chargen odds --race R --class Rogue` "
+       "lists them"},
+      {{"--advance", "basic=Warrior/Nope"},
+       "--advance: no career \"Nope\" in the Warrior table; `chargen odds --race R --class "
+       "Warrior` lists them"},
+      {{"--advance", "exit=Thief/Nope"},
+       "--advance: no subcareer \"Nope\" of Thief; choose one of General, Burglar, Clipper, "
+       "Embezzler, Pickpocket"},
+  };
+  for (const auto& c : cases) {
+    const Result result = Generate(c.args);
+    EXPECT_EQ(result.status, 2) << c.told;
+    EXPECT_EQ(result.err, "chargen: " + c.told + "\n");
+    EXPECT_EQ(result.out, "");
+  }
+}
+
 // An output that cannot be written is named whole, folder and all.
 TEST_F(GenerateTest, NamesTheWholePathOfAnOutputItCannotWrite) {
   const std::string missing = (folder_ / "newdir").string() + "/";

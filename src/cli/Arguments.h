@@ -2,10 +2,13 @@
 
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "model/QuotedText.h"
 
 namespace chargen {
 
@@ -25,14 +28,20 @@ inline constexpr int kUsageStatus = 2;
 // when the option is the last argument.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i);
 
-// The whole number text is, for the option flag. Throws UsageError for
-// anything else, an empty text or one out of Number's range included.
+// The whole number text is, for the option flag, from lowest to highest.
+// Throws UsageError for anything else, an empty text included, in one wording
+// for every option: "--count must be a whole number from 1 to 100000000, not
+// \"0\"".
 template <typename Number>
-Number ParseNumber(const std::string& flag, const std::string& text) {
+Number ParseNumber(const std::string& flag, const std::string& text,
+                   Number lowest = std::numeric_limits<Number>::min(),
+                   Number highest = std::numeric_limits<Number>::max()) {
   Number value{};
   const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || stop != text.data() + text.size() || text.empty()) {
-    throw UsageError(flag + " needs a whole number, not \"" + text + "\"");
+  if (error != std::errc() || stop != text.data() + text.size() || text.empty() || value < lowest ||
+      value > highest) {
+    throw UsageError(flag + " must be a whole number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", not " + Quoted(text));
   }
   return value;
 }

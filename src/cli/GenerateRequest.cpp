@@ -190,10 +190,7 @@ GenerateRequest ParseGenerate(const std::vector<std::string>& args) {
     } else if (flag == "--no-complete-career") {
       request.Options.CompleteInitialCareer = false;
     } else if (flag == "--count") {
-      request.Count = ParseNumber<std::int64_t>(flag, OptionValue(args, i));
-      if (request.Count < 1 || request.Count > kMostCharacters) {
-        throw UsageError("--count must be from 1 to " + std::to_string(kMostCharacters));
-      }
+      request.Count = ParseNumber<std::int64_t>(flag, OptionValue(args, i), 1, kMostCharacters);
     } else if (flag == "--name") {
       request.Name = OptionValue(args, i);
       if (const std::optional<std::string> problem = NameProblem(*request.Name))

@@ -178,14 +178,7 @@ OddsRequest ParseOdds(const std::vector<std::string>& args) {
     } else if (flag == "--long-run") {
       long_run = true;
     } else if (flag == "--careers") {
-      const std::string& text = OptionValue(args, i);
-      const auto [stop, failure] =
-          std::from_chars(text.data(), text.data() + text.size(), request.Careers);
-      if (failure != std::errc() || stop != text.data() + text.size() || text.empty() ||
-          request.Careers < 1 || request.Careers > kMostCareers) {
-        throw UsageError("--careers needs a whole number from 1 to " +
-                         std::to_string(kMostCareers) + ", not \"" + text + "\"");
-      }
+      request.Careers = ParseNumber<int>(flag, OptionValue(args, i), 1, kMostCareers);
       careers_given = true;
     } else if (flag == "--format") {
       const std::string& format = OptionValue(args, i);

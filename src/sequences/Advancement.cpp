@@ -1,5 +1,7 @@
 #include "sequences/Advancement.h"
 
+#include "model/QuotedText.h"
+
 #include "careers/CareerEntry.h"
 #include "careers/CareerFiles.h"
 #include "careers/CareerSelection.h"
@@ -54,7 +56,9 @@ void RunAdvancement(Character& character, const AdvancementChoices& choices,
                     const GenerationOptions& options, const DataFiles& source, Dice& dice) {
   const CommandFiles files(source);  // each data file read at most once in the command
   const bool true_advancement = choices.Mode == AdvanceMode::kTrueAdvancement;
-  if (true_advancement && !HasTrueAdvancements(character)) throw Error(kNoTrueAdvancements);
+  if (true_advancement && !HasTrueAdvancements(character)) {
+    throw Error(kNoTrueAdvancements + ": " + Quoted(character.CareerPath[0]) + " has no exits");
+  }
 
   // The work is done on a draft, so that a failure leaves the character as it
   // was. The career path grows with every advancement: it is handed to the

@@ -33,7 +33,7 @@ inline const std::string kNoTrueAdvancements = "Career has no true advancements"
 //
 // All or nothing: a run that fails throws an Error and leaves the character
 // exactly as it was. A True Advancement from a career without
-// exits is refused with kNoTrueAdvancements.
+// exits is refused with kNoTrueAdvancements and the career's name.
 void RunAdvancement(Character& character, const AdvancementChoices& choices,
                     const GenerationOptions& options, const DataFiles& files, Dice& dice);
 

@@ -97,7 +97,7 @@ TEST_F(AdvanceTest, ChangesNothingWhenACharacterFails) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("chargen: " + party + " [0]: \""), std::string::npos) << result.err;
-  EXPECT_NE(result.err.find("was not advanced:\nchargen: Career has no true advancements\n"),
+  EXPECT_NE(result.err.find("was not advanced:\nchargen: Career has no true advancements: \""),
             std::string::npos)
       << result.err;
   EXPECT_EQ(Read(party), before);

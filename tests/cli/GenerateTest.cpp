@@ -288,7 +288,7 @@ TEST_F(GenerateTest, AdvancesEveryCharacterAsAsked) {
   const Result dead_end = Generate(
       {"--seed", "3", "--class", "Rogue", "--advance", "exit=Beggar", "--advance", "exit"});
   EXPECT_EQ(dead_end.status, 1);
-  EXPECT_EQ(dead_end.err, "chargen: Career has no true advancements\n");
+  EXPECT_EQ(dead_end.err, "chargen: Career has no true advancements: \"Beggar\" has no exits\n");
 
   const struct {
     const char* what;

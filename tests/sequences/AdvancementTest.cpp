@@ -157,7 +157,7 @@ TEST(RunAdvancement, ChangesNothingWhenItFails) {
     RunAdvancement(hermit, Exit(), GenerationOptions{}, Files(), dice);
     ADD_FAILURE() << "advanced from a career without exits";
   } catch (const Error& error) {
-    EXPECT_EQ(error.Message(), "Career has no true advancements");
+    EXPECT_EQ(error.Message(), "Career has no true advancements: \"Soldier\" has no exits");
   }
   EXPECT_EQ(hermit.CareerCount, 1);
 }

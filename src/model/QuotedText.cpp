@@ -1,5 +1,6 @@
 #include "model/QuotedText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -131,14 +132,22 @@ std::string Escaped(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
   std::string out;
-  out.reserve(text.size() + 2);
+  out.reserve(std::min(text.size(), kLongestQuoted) + 5);
   AppendQuoted(out, text);
   return out;
 }
 
 void AppendQuoted(std::string& out, std::string_view text) {
   out += '"';
-  AppendEscaped(out, text);
+  if (text.size() <= kLongestQuoted) {
+    AppendEscaped(out, text);
+  } else {
+    // Never cut inside a UTF-8 sequence: back off its continuation bytes.
+    std::size_t keep = kLongestQuoted;
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+    AppendEscaped(out, text.substr(0, keep));
+    out += "\u2026";
+  }
   out += '"';
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,10 @@ namespace chargen {
 // cannot cut a message short. Printable ASCII and UTF-8 letters stay as they are.
 std::string Escaped(std::string_view text);
 
-// The same between double quotes: "Sword", "Sol\x1Bdier".
+// The same between double quotes: "Sword", "Sol\x1Bdier". A text longer than
+// kLongestQuoted bytes is cut there, and "…" marks the cut, so that a message
+// about a megabyte of text stays a line.
+inline constexpr std::size_t kLongestQuoted = 200;
 std::string Quoted(std::string_view text);
 
 // Whether text is well-formed UTF-8 with no control character (C0, DEL, C1):

@@ -69,7 +69,8 @@ TEST_F(GenerateTest, ChecksItsArgumentsAsTheDialogChecksItsChoices) {
       {{"--name", ""}, "--name \"\": A name cannot be empty."},
       {{"--name", "  "}, "--name \"  \": A name cannot be only blanks."},
       {{"--name", too_long},
-       "--name \"" + too_long + "\": A name may hold at most 255 bytes; this one has 256."},
+       "--name \"" + too_long.substr(0, 200) +
+           "\u2026\": A name may hold at most 255 bytes; this one has 256."},  // cut short
       {{"--name", "Al\x1b[2Jice"},
        "--name \"Al\\x1B[2Jice\": A name may not hold a control character; this one holds "
        "U+001B."},

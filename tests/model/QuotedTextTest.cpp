@@ -69,4 +69,13 @@ TEST(QuotedText, ReadsTextAsUtf8OrElseLatin1) {
   for (const auto& c : cases) EXPECT_EQ(AsUtf8(c.text), c.utf8) << Escaped(c.text);
 }
 
+// A long text is quoted to its first 200 bytes, never cut inside a UTF-8
+// letter, and "…" marks the cut.
+TEST(QuotedText, CutsALongTextShort) {
+  EXPECT_EQ(Quoted(std::string(200, 'a')), "\"" + std::string(200, 'a') + "\"");
+  EXPECT_EQ(Quoted(std::string(1'000'000, 'a')), "\"" + std::string(200, 'a') + "\u2026\"");
+  const std::string umlauts = std::string(199, 'a') + "\xC3\xA4\xC3\xA4";
+  EXPECT_EQ(Quoted(umlauts), "\"" + std::string(199, 'a') + "\u2026\"");
+}
+
 }  // namespace chargen

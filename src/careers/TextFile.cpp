@@ -37,6 +37,22 @@ std::filesystem::path Resolve(const std::filesystem::path& folder, const std::st
   return *std::min_element(candidates.begin(), candidates.end());
 }
 
+// Whether text is UTF-16: a byte-order mark, or ASCII letters each beside a
+// NUL, as an editor saving "Unicode" writes them.
+bool IsUtf16(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") return true;
+  if (text.size() < 8) return false;
+  for (const std::size_t zero : {std::size_t{0}, std::size_t{1}}) {
+    bool pattern = true;
+    for (std::size_t i = 0; i < 8 && pattern; ++i) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      pattern = (i % 2 == zero) ? c == 0 : (c >= 0x20 && c < 0x7F) || c == '\r' || c == '\n';
+    }
+    if (pattern) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::path& path,
@@ -77,6 +93,7 @@ std::shared_ptr<const std::string> TextFile::ReadContent(const std::filesystem::
     throw;
   }
   ::close(fd);
+  if (IsUtf16(content)) throw Error(io_message::kUtf16, shown_name);
   return std::make_shared<const std::string>(std::move(content));
 }
 

@@ -20,6 +20,8 @@ inline const std::string kInvalidNumber = "Invalid numeric input";
 inline const std::string kNotPlainFile =
     "Not a plain file: a pipe, a device or a socket is never read as data";
 inline const std::string kTooLarge = "Larger than 16 MB, which no data file needs";
+inline const std::string kUtf16 =
+    "UTF-16 text, which data files are not: save it as UTF-8 (or Latin-1)";
 }  // namespace io_message
 
 // Whatever the user is told when a command (a creation, an advancement, a

@@ -142,6 +142,11 @@ TEST_F(TextFileOnDisk, PrefersTheExactNameOverOtherCases) {
 
 TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
   std::filesystem::create_directory(folder_ / "warrior.car");
+  std::filesystem::create_symlink("loop.car", folder_ / "loop.car");
+  Write("bom.skl", std::string("\xFF\xFE"
+                               "5\0 \0S\0k\0",
+                               10));
+  Write("plain.skl", std::string("5\0 \0S\0k\0i\0l\0l\0", 14));  // UTF-16 without a mark
   const struct {
     const char* what;
     std::filesystem::path folder;
@@ -152,6 +157,11 @@ TEST_F(TextFileOnDisk, ReportsAFileThatCannotBeRead) {
       {"a missing folder", folder_ / "nowhere", "rogue.car", "File not found"},
       {"a folder in place of the file", folder_, "warrior.car", "Is a folder, not a file"},
       {"a name too long for the system", folder_, std::string(300, 'x'), "Invalid filename"},
+      {"a link to itself", folder_, "loop.car", "Symbolic links that loop"},
+      {"UTF-16 with its mark", folder_, "bom.skl",
+       "UTF-16 text, which data files are not: save it as UTF-8 (or Latin-1)"},
+      {"UTF-16 without it", folder_, "plain.skl",
+       "UTF-16 text, which data files are not: save it as UTF-8 (or Latin-1)"},
   };
   for (const auto& c : cases) {
     try {

@@ -676,6 +676,24 @@ TEST(ShippedData, NewCharactersSkillsFitTheirKit) {
   RecordProperty("armed", Percent(ShareOf(armed, made)));
 }
 
+// Trappings are things a person carries, told in one voice: none in the second
+// person, no fixture of a workshop, nothing from after the 1500s.
+TEST(ShippedData, TrappingsAreCarriedAndToldInOneVoice) {
+  const std::set<std::string> not_carried = {
+      "you",   "your",    "vat",      "vats",      "anvil",  "forge",      "kiln",   "loom",
+      "press", "soapbox", "spyglass", "telescope", "tuning", "cigarettes", "matches"};
+  int trappings = 0;
+  for (const auto& [place, record] : Shipped().records) {
+    for (const ChanceEntry& trapping : record.Trappings) {
+      ++trappings;
+      for (const std::string& word : WordsOf(trapping.Text)) {
+        EXPECT_EQ(not_carried.count(word), 0u) << place.Career << ": " << trapping.Text;
+      }
+    }
+  }
+  RecordProperty("trappings", trappings);
+}
+
 // Whatever a record gives is usable: a missile weapon comes with what it
 // shoots, a mount with a saddle and harness, each at least as likely as it.
 TEST(ShippedData, KitsComeComplete) {

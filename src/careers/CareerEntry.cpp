@@ -27,13 +27,40 @@ bool OnlyAtCreation(const std::string& skill) {
 
 }  // namespace
 
-std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices) {
+namespace {
+
+// Where the exit to the career being entered, with its code, stands in the
+// current career's record: the first career file that holds both. Looked for
+// only when the code names no file, to tell the data's fault as the check does.
+Error AtTheExit(const Character& character, const DataFiles& files, std::string message) {
+  for (const std::string& code : AllFileCodes()) {
+    const std::string& file = FileOfCode(code);
+    try {
+      const CareerRecord& record = files.Load(file)->Record(character.CareerPath[0]);
+      for (std::size_t i = 0; i < record.Exits.size(); ++i) {
+        if (ExitCareerName(record.Exits[i]) == character.NewCareer &&
+            ExitFileCode(record.Exits[i]) == character.CareerFileCode) {
+          return Error(std::move(message), file, record.ExitLines[i]);
+        }
+      }
+    } catch (const Error&) {
+      // not in this file
+    }
+  }
+  return Error(std::move(message));
+}
+
+}  // namespace
+
+std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices,
+                              const DataFiles& files) {
   if (character.CareerCount == 1) return ClassFileOf(character.CareerClass);
   if (!choices.TrueAdvancement) return ClassFileOf(character.NewCareerClass);
   std::string file = FileOfCode(character.CareerFileCode);
   if (file.empty()) {
-    throw Error("The career " + Quoted(character.NewCareer) + " is in the file of code " +
-                Quoted(character.CareerFileCode) + ", which no career file has");
+    throw AtTheExit(character, files,
+                    "The career " + Quoted(character.NewCareer) + " is in the file of code " +
+                        Quoted(character.CareerFileCode) + ", which no career file has");
   }
   return file;
 }
@@ -143,7 +170,7 @@ void TakeMoney(Character& character, const CareerRecord& record, Dice& dice) {
 
 void AdvanceCareer(Character& character, const EntryChoices& choices, const DataFiles& files,
                    Dice& dice) {
-  std::string file = CareerFileOfEntry(character, choices);
+  std::string file = CareerFileOfEntry(character, choices, files);
   if (character.CareerCount > 1 && choices.TrueAdvancement && character.CareerFileCode == "Mag") {
     AddMagickalCareerPoints(character, dice);
   }

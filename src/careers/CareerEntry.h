@@ -34,8 +34,10 @@ void AdvanceCareer(Character& character, const EntryChoices& choices, const Data
 // The career file an entry reads before its subcareer is settled: the class
 // file of CareerClass for the initial career, else the file of CareerFileCode
 // (True Advancement) or of NewCareerClass. Throws Error for a code or a
-// class that names no file.
-std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices);
+// class that names no file; for a code, at the file and line of the exit
+// entry that gave it, where files hold the current career's record.
+std::string CareerFileOfEntry(const Character& character, const EntryChoices& choices,
+                              const DataFiles& files);
 
 // The initial career: career_choice ("Random" draws it from the class's table)
 // becomes NewCareer and is entered with CareerCount 1.

@@ -168,12 +168,16 @@ bool TryReadRecordBody(TextFile& file, const std::string& name, CareerRecord& re
   record.Name = name;
   // The first line after the name line is an exit whatever it says.
   std::string line;
+  int at = file.Line();
   if (!ReadLineOfRecord(file, line, failure)) return false;
   record.Exits.push_back(std::move(line));
+  record.ExitLines.push_back(at);
   for (;;) {
+    at = file.Line();
     if (!ReadLineOfRecord(file, line, failure)) return false;
     if (line == kEndOfList) break;
     record.Exits.push_back(std::move(line));
+    record.ExitLines.push_back(at);
   }
   for (std::size_t i = 0; i < record.Scheme.size(); ++i) {
     if (!ReadNumberOfRecord(file, record.Scheme[i], failure)) return false;

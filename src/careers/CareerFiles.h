@@ -71,6 +71,7 @@ inline constexpr std::int32_t kMostAdvance = 100'000;
 struct CareerRecord {
   std::string Name;
   std::vector<std::string> Exits;                           // at least one; {"nil"} for none
+  std::vector<int> ExitLines;                               // where each exit stands in its file
   std::array<std::int32_t, kProfileOrder.size()> Scheme{};  // in profile order
   std::vector<ChanceEntry> Skills;
   std::vector<ChanceEntry> Trappings;

@@ -93,7 +93,7 @@ const std::vector<std::string>& CareerOdds::Impl::Record(const CareerPlace& plac
 Chances CareerOdds::Impl::Enter(const Character& before, bool true_advancement) {
   EntryChoices choices;
   choices.TrueAdvancement = true_advancement;
-  const std::string file = CareerFileOfEntry(before, choices);
+  const std::string file = CareerFileOfEntry(before, choices, files);
   const auto outcomes = RedrawnOutcomes([&](Dice& dice) {
     Character character = before;
     const std::string family_file = ResolveSubcareer(character, kRandom, dice);

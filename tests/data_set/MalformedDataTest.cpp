@@ -167,7 +167,8 @@ std::vector<Case> Cases() {
             [](std::string t) { return Replace(t, "Mercenary  Adv", "Mercenary  Xyz"); }),
        kHuman, true, kToMercenary,
        "The career \"Mercenary\" is in the file of code \"Xyz\", which no career file has",
-       "The career \"Mercenary\" is in the file of code \"Xyz\", which no career file has",
+       // The exit's file and line, as the check gives them.
+       "warrior.car:27: The career \"Mercenary\" is in the file of code \"Xyz\"",
        "warrior.car:27: error: the exit \"Mercenary  Xyz\" names the file code \"Xyz\""},
       {"an exit to a missing record",
        edit("warrior.car",

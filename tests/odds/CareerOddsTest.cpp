@@ -314,7 +314,8 @@ TEST(CareerOddsFaults, AreTheRulesOwn) {
        testing::Record("Mercenary", "Soldier  War\r\nKnight  Adv\r\n"),
        "advanced.car: There is no career \"Knight\" in \"advanced.car\""},
       {"an unknown file code", "advanced.car", testing::Record("Mercenary", "Soldier  Xyz\r\n"),
-       "The career \"Soldier\" is in the file of code \"Xyz\", which no career file has"},
+       "advanced.car:2: The career \"Soldier\" is in the file of code \"Xyz\", which no career "
+       "file has"},
       {"a table that stops short", "warrior.car",
        "10 10 10 10 10 Bailiff\r\n60 50 100 40 100 Soldier\r\n\r\n" + testing::Record("Soldier"),
        "warrior.car:4: Invalid numeric input"},

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 
 #include "careers/CareerFiles.h"
 #include "careers/CareerRules.h"
@@ -36,7 +37,9 @@ Error AtTheExit(const Character& character, const DataFiles& files, std::string 
   for (const std::string& code : AllFileCodes()) {
     const std::string& file = FileOfCode(code);
     try {
-      const CareerRecord& record = files.Load(file)->Record(character.CareerPath[0]);
+      // Held while the record is read: the record lives in the parsed file.
+      const std::shared_ptr<const ParsedFile> parsed = files.Load(file);
+      const CareerRecord& record = parsed->Record(character.CareerPath[0]);
       for (std::size_t i = 0; i < record.Exits.size(); ++i) {
         if (ExitCareerName(record.Exits[i]) == character.NewCareer &&
             ExitFileCode(record.Exits[i]) == character.CareerFileCode) {

@@ -236,6 +236,11 @@ TEST_F(GenerateTest, NamesTheWholePathOfAnOutputItCannotWrite) {
 TEST_F(GenerateTest, AKilledRunLeavesNoFile) {
   const std::filesystem::path out = folder_ / "out";
   std::filesystem::create_directories(out);
+  // Only a file system that makes unnamed files allows it; elsewhere the file
+  // is named from the start, and only the signals a handler sees remove it.
+  const int probe = ::open(out.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "the temporary folder's file system makes no unnamed files";
+  ::close(probe);
   const pid_t child = ::fork();
   if (child == 0) {
     std::istringstream in;

@@ -614,7 +614,8 @@ bool IsArcane(const std::string& skill) {
 // No skill of a weapon but those of the table above: a new one is added there,
 // with what counts as its weapon.
 TEST(ShippedData, EveryWeaponSkillIsKnown) {
-  const std::regex weapon_like(R"(^spec(ialist)?\.? weapon| drill$)", std::regex::icase);
+  // A weapon's skill is "... Weapon - X" or "X Drill"; Weapon Care is no weapon's.
+  const std::regex weapon_like(R"(weapon - | drill$)", std::regex::icase);
   std::set<std::string> known;
   for (const auto& [skill, weapon] : WeaponSkills()) known.insert(skill);
   for (const auto& [place, record] : Shipped().records) {

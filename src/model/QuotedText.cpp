@@ -77,16 +77,19 @@ std::string AsUtf8(std::string_view text) {
       i += length;
     }
   }
-  if (well_formed) return std::string(text);
+  return well_formed ? std::string(text) : Latin1ToUtf8(text);
+}
+
+std::string Latin1ToUtf8(std::string_view bytes) {
   std::string utf8;
-  utf8.reserve(text.size() * 2);
-  for (const char byte : text) {
-    const auto c = static_cast<unsigned char>(byte);
-    if (c < 0x80) {
-      utf8 += byte;
+  utf8.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
     } else {
-      utf8 += static_cast<char>(0xC0 | (c >> 6));
-      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
     }
   }
   return utf8;

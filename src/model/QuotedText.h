@@ -22,6 +22,9 @@ std::string Quoted(std::string_view text);
 // a text that Escaped leaves as it is, but for backslashes.
 bool IsPrintableUtf8(std::string_view text);
 
+// Each byte of bytes read as Latin-1, written as UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes);
+
 // The text as UTF-8, as the window shows it: itself when it is well-formed
 // UTF-8 (controls and all), else each byte read as Latin-1, so that a data
 // file in either encoding reads right ("W\xE4chter" gives "Wächter").

@@ -111,22 +111,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace character_json;
 
-// A text's bytes read as Latin-1, as UTF-8.
-std::string Latin1ToUtf8(std::string_view bytes) {
-  std::string utf8;
-  utf8.reserve(bytes.size() * 2);
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8 += c;
-    } else {
-      utf8 += static_cast<char>(0xC0 | (byte >> 6));
-      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return utf8;
-}
-
 Json TextValue(std::string_view text) {
   if (IsPrintableUtf8(text)) return std::string(text);
   return Json{{kLatin1Key, Latin1ToUtf8(text)}};

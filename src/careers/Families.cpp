@@ -73,4 +73,11 @@ const std::vector<std::string>& SubcareersOf(const CareerFamily& family) {
   return family.Subcareers;
 }
 
+std::vector<std::string> SubcareerChoicesOf(const CareerFamily& family) {
+  std::vector<std::string> choices;
+  for (const std::string& subcareer : family.Subcareers)
+    choices.push_back(subcareer.substr(family.Name.size() + 3));  // after "<family> - "
+  return choices;
+}
+
 }  // namespace chargen

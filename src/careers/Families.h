@@ -28,4 +28,8 @@ const CareerFamily* FamilyNamed(const std::string& career);
 // The distinct subcareers of a family, in die order.
 const std::vector<std::string>& SubcareersOf(const CareerFamily& family);
 
+// The same by the names a user chooses them by, without the family's
+// ("Burglar" for "Thief - Burglar").
+std::vector<std::string> SubcareerChoicesOf(const CareerFamily& family);
+
 }  // namespace chargen

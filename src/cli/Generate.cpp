@@ -55,11 +55,8 @@ void RequireSubcareer(const std::string& career, const std::string& subcareer,
                       const std::string& option) {
   const CareerFamily* family = FamilyNamed(career);
   if (subcareer == kRandom || family == nullptr) return;
-  std::vector<std::string> names;
-  for (const std::string& full : SubcareersOf(*family)) {
-    names.push_back(full.substr(family->Name.size() + 3));  // after "<family> - "
-    if (names.back() == subcareer) return;
-  }
+  const std::vector<std::string> names = SubcareerChoicesOf(*family);
+  if (std::find(names.begin(), names.end(), subcareer) != names.end()) return;
   throw UsageError(option + ": no subcareer " + Quoted(subcareer) + " of " + family->Name +
                    "; choose one of " + Joined(names));
 }

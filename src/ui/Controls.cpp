@@ -117,11 +117,7 @@ void ReplaceItems(QComboBox* box, const QStringList& items) {
 QStringList SubcareerItems(const std::string& career) {
   const chargen::CareerFamily* family = chargen::FamilyNamed(career);
   if (family == nullptr) return {};
-  QStringList items{QStringLiteral("Random")};
-  for (const std::string& subcareer : chargen::SubcareersOf(*family)) {
-    items << ToQt(subcareer.substr(family->Name.size() + 3));  // after "<family> - "
-  }
-  return items;
+  return QStringList{QStringLiteral("Random")} + ToQtList(chargen::SubcareerChoicesOf(*family));
 }
 
 QFrame* SetUpDialog(QDialog* dialog, const char* name, const QString& title, int panel_size) {
